@@ -1,0 +1,84 @@
+#include "core/base/format.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+namespace {
+
+std::size_t leading_number(std::string_view text)
+{
+    std::size_t number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+void append_text(std::string& out, std::string_view modifiers, std::string_view text)
+{
+    if (modifiers.empty()) {
+        out += text;
+        return;
+    }
+
+    const bool left = modifiers.starts_with('-');
+    if (const std::size_t dot = modifiers.find('.'); dot != modifiers.npos)
+        text = text.substr(0, leading_number(modifiers.substr(dot + 1)));
+
+    const std::size_t padding = std::max(leading_number(modifiers.substr(left ? 1 : 0)), text.size()) - text.size();
+    out.append(left ? 0 : padding, ' ').append(text).append(left ? padding : 0, ' ');
+}
+
+void append_number(std::string& out, std::string_view modifiers, char letter, const format_arg& arg)
+{
+    char digits[400];
+    if (modifiers.empty() && letter == 'd') {
+        out.append(digits, std::to_chars(digits, std::end(digits), arg.integer).ptr);
+        return;
+    }
+
+    std::string conversion = "%";
+    conversion.append(modifiers).append(letter == 'f' ? "" : "ll").push_back(letter);
+    if (letter == 'f')
+        std::snprintf(digits, sizeof digits, conversion.c_str(), arg.real);
+    else
+        std::snprintf(digits, sizeof digits, conversion.c_str(), static_cast<long long>(arg.integer));
+    out += digits;
+}
+
+} // namespace
+
+void append_unchecked_format(std::string& out, std::string_view format, std::initializer_list<format_arg> args)
+{
+    const format_arg* arg = args.begin();
+    for (std::size_t percent; (percent = format.find('%')) != format.npos;) {
+        out += format.substr(0, percent);
+        const std::size_t letter_at = format.find_first_not_of(FORMAT_MODIFIERS, percent + 1);
+        const char letter = format[letter_at];
+        std::string_view modifiers = format.substr(percent + 1, letter_at - percent - 1);
+        modifiers = modifiers.substr(0, modifiers.find('l'));
+        format.remove_prefix(letter_at + 1);
+
+        if (letter == '%')
+            out += '%';
+        else if (letter == 's')
+            append_text(out, modifiers, arg++->text);
+        else if (letter == 'c')
+            append_text(out, modifiers, std::string(1, static_cast<char>(arg++->integer)));
+        else
+            append_number(out, modifiers, letter, *arg++);
+    }
+    out += format;
+}
+
+std::string fill_placeholders(std::string_view pattern, std::initializer_list<std::string_view> values)
+{
+    std::string out;
+    for (const std::string_view value : values) {
+        const std::size_t at = std::min(pattern.find("%s"), pattern.find("%d"));
+        if (at == pattern.npos)
+            break;
+        out.append(pattern.substr(0, at)).append(value);
+        pattern.remove_prefix(at + 2);
+    }
+    return out.append(pattern);
+}

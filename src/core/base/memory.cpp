@@ -1,0 +1,123 @@
+#include "core/base/memory.hpp"
+
+#include "core/base/log.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/asan_interface.h>
+#endif
+
+namespace {
+
+constexpr std::size_t ALIGNMENT = 8;
+constexpr int BLOCK_CLASS_COUNT = 11;
+constexpr std::array<std::size_t, BLOCK_CLASS_COUNT> block_size_classes{16,   32,   64,   128,   256,  1024,
+                                                                        2048, 4096, 8192, 16384, 32704};
+constexpr std::uintptr_t BLOCK_GUARD = 0x3222C4E;
+
+// The guard while the block is in use, the address of the next free block while it is not.
+struct block_header {
+    std::uintptr_t word;
+};
+
+// Chained only so that leak checkers can see that the older blocks are still held.
+struct permanent_block {
+    permanent_block* older;
+    std::byte bytes[PERM_BLOCK_SIZE];
+};
+
+permanent_block* perm_block = nullptr;
+std::size_t perm_block_used = 0;
+std::array<block_header*, BLOCK_CLASS_COUNT> block_free_lists{};
+
+void* zeroed_or_exit(std::size_t size)
+{
+    void* memory = std::calloc(1, size);
+    if (!memory) {
+        log_system_error("Alloc_perm");
+        std::exit(1);
+    }
+    return memory;
+}
+
+// BLOCK_CLASS_COUNT for a request that only the heap can serve.
+int class_for(std::size_t size)
+{
+    return std::ranges::lower_bound(block_size_classes, size + sizeof(block_header)) - block_size_classes.begin();
+}
+
+} // namespace
+
+void* alloc_perm(std::size_t size)
+{
+    size = (size + ALIGNMENT - 1) / ALIGNMENT * ALIGNMENT;
+    if (size > PERM_BLOCK_SIZE)
+        exit_with_bug("Alloc_perm: %d too large.", size);
+
+    if (!perm_block || perm_block_used + size > PERM_BLOCK_SIZE) {
+        auto* fresh = static_cast<permanent_block*>(zeroed_or_exit(sizeof(permanent_block)));
+        fresh->older = perm_block;
+        perm_block = fresh;
+        perm_block_used = 0;
+    }
+
+    void* memory = perm_block->bytes + perm_block_used;
+    perm_block_used += size;
+    perm_bytes += size;
+    ++perm_block_count;
+    return memory;
+}
+
+void* alloc_block(std::size_t size)
+{
+    const int size_class = class_for(size);
+    block_header* header;
+    if (size_class == BLOCK_CLASS_COUNT) {
+        header = static_cast<block_header*>(zeroed_or_exit(sizeof(block_header) + size));
+    } else if (block_free_lists[size_class]) {
+        header = block_free_lists[size_class];
+        block_free_lists[size_class] = reinterpret_cast<block_header*>(header->word);
+        unpoison_memory(header + 1, size);
+    } else {
+        header = static_cast<block_header*>(alloc_perm(block_size_classes[size_class]));
+    }
+    header->word = BLOCK_GUARD;
+    return header + 1;
+}
+
+void free_mem(void* memory, std::size_t size)
+{
+    block_header* header = static_cast<block_header*>(memory) - 1;
+    if (header->word != BLOCK_GUARD) {
+        unpoison_memory(memory, size);
+        const char* content = static_cast<const char*>(memory);
+        log_bug("Attempt to recyle invalid memory of size %d.", size);
+        log_bug("%s", std::string_view{content, std::find(content, content + size, '\0')});
+        std::abort();
+    }
+
+    const int size_class = class_for(size);
+    if (size_class == BLOCK_CLASS_COUNT)
+        return std::free(header);
+
+    header->word = reinterpret_cast<std::uintptr_t>(block_free_lists[size_class]);
+    block_free_lists[size_class] = header;
+    poison_memory(memory, block_size_classes[size_class] - sizeof(block_header));
+}
+
+void poison_memory([[maybe_unused]] const void* memory, [[maybe_unused]] std::size_t size)
+{
+#ifdef __SANITIZE_ADDRESS__
+    __asan_poison_memory_region(memory, size);
+#endif
+}
+
+void unpoison_memory([[maybe_unused]] const void* memory, [[maybe_unused]] std::size_t size)
+{
+#ifdef __SANITIZE_ADDRESS__
+    __asan_unpoison_memory_region(memory, size);
+#endif
+}

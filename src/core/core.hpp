@@ -1,0 +1,28 @@
+#pragma once
+
+// What nearly every file of the game needs: the records, the tables and the operations on them.
+
+#include "core/base/format.hpp"
+#include "core/base/log.hpp"
+#include "core/base/numbers.hpp"
+#include "core/base/random.hpp"
+#include "core/base/text_buffer.hpp"
+#include "core/base/words.hpp"
+#include "core/hooks.hpp"
+#include "core/net/act.hpp"
+#include "core/net/output.hpp"
+#include "core/world/affects.hpp"
+#include "core/world/character_rules.hpp"
+#include "core/world/finding.hpp"
+#include "core/world/flag_tables.hpp"
+#include "core/world/game_tables.hpp"
+#include "core/world/guild_table.hpp"
+#include "core/world/instances.hpp"
+#include "core/world/object_rules.hpp"
+#include "core/world/prototypes.hpp"
+#include "core/world/records.hpp"
+#include "core/world/recycling.hpp"
+#include "core/world/relations.hpp"
+#include "core/world/sight.hpp"
+#include "core/world/skills.hpp"
+#include "core/world/state.hpp"

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/world/records.hpp"
+
+// Text for a character without a connection is dropped.
+
+// With its colour codes turned into sequences, or removed for a reader without colour.
+void text_to_char(std::string_view text, const character& ch);
+void text_to_descriptor(std::string_view text, descriptor& d);
+void paged_text_to_char(std::string_view text, const character& ch);
+// What text_to_char would send.
+std::string colour_to_buffer(std::string_view text, const character& ch);
+
+// Untouched.
+void raw_to_char(std::string_view text, const character& ch);
+void queue_to_descriptor(descriptor& d, std::string_view text);
+
+// Only to staff in debug mode, and to their snoopers in it.
+void debug_text_to_char(std::string_view text, const character& ch);
+
+enum sound_kind : int { SOUND_EFFECT, SOUND_MUSIC };
+// Marks the places where a client could play a sound. Nothing is sent.
+void play_sound(const character& ch, sound_kind kind, std::string_view file, int volume, int priority);
+
+// False when the connection has to be closed.
+bool flush_output(descriptor& d, bool with_prompt);
+
+template <class... Args>
+void format_to_char(const character& ch, format_for<Args...> format, const Args&... args)
+{
+    if (ch.desc)
+        text_to_char(format_text(format, args...), ch);
+}
+
+template <class... Args>
+void debug_to_char(const character& ch, format_for<Args...> format, const Args&... args)
+{
+    if (ch.desc && (ch.wiznet.has(WIZNET_DEBUG) || ch.desc->snooper))
+        debug_text_to_char(format_text(format, args...), ch);
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "core/world/records.hpp"
+
+void show_next_page(descriptor& d, std::string_view line);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/world/records.hpp"
+
+// Safe to use as a file name, and no word of the game's own.
+bool name_is_acceptable(std::string_view name);
+std::string player_file_path(std::string_view name);
+
+// False when the file could not be written; the old one is then untouched.
+bool save_char_obj(character& ch);
+
+// Every player in the world, link-dead ones too.
+void save_all_players();
+enum class load_result { no_such_player, loaded, damaged };
+
+// Gives the connection a character in every case. Its `in_room` is the saved room, which it has not entered yet.
+load_result load_char_obj(descriptor& d, std::string_view name);

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/base/flags.hpp"
+#include "core/base/log.hpp"
+#include "core/base/shared_text.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Reads every data file. While one lives, bug lines name its file and line.
+//
+// A format fault is logged. During boot it ends the boot, unless the reader is `forgiving`. Otherwise the reader has
+// `failed`: from then on it is at its end and every read gives nothing, so a loader only has to stop at the end and to
+// look at `failed` once, before it uses what it read.
+class text_reader final : public log_context {
+public:
+    static constexpr int END_OF_FILE = -1;
+
+    text_reader(std::string name, std::string content);
+    ~text_reader();
+    text_reader(const text_reader&) = delete;
+    text_reader& operator=(const text_reader&) = delete;
+
+    std::string_view file_name() const override { return name_; }
+    int line_number() const override;
+
+    int peek() const
+    {
+        return position_ < content_.size() ? static_cast<unsigned char>(content_[position_]) : END_OF_FILE;
+    }
+    int get();
+    // Puts back the character that `get` or fread_nonblank just gave.
+    void unget(int character);
+
+    // Skips blank space, and tells whether that was all that was left.
+    bool at_end();
+    bool failed() const { return failed_; }
+
+    template <class... Args>
+    void fault(format_for<Args...> format, const Args&... args)
+    {
+        report_fault(format_text(format, args...));
+    }
+
+    bool forgiving = false;
+
+private:
+    void report_fault(std::string_view text);
+
+    std::string name_;
+    std::string content_;
+    std::size_t position_ = 0;
+    bool failed_ = false;
+    const log_context* outer_;
+};
+
+// Empty when the file cannot be read, which is not reported.
+std::optional<text_reader> open_text_file(const std::string& path);
+
+int fread_nonblank(text_reader& file);
+// Parts joined by "|" are added. Numbers that are too large stop at the limit.
+int fread_number(text_reader& file);
+std::int64_t fread_long_number(text_reader& file);
+// Flag letters or a number.
+flag_bits fread_bits(text_reader& file);
+flag_bits flag_letter_value(char letter);
+// Up to a tilde, with every line ended "\n\r".
+shared_text fread_string(text_reader& file);
+// Up to the end of the line.
+shared_text fread_line_string(text_reader& file);
+void fread_skip_line(text_reader& file);
+// Plain or quoted; empty at the end of the file.
+std::string fread_word(text_reader& file);
+
+template <class... Enums>
+void fread_flags(text_reader& file, flags<Enums...>& word)
+{
+    word = flags<Enums...>::from_bits(fread_bits(file));
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/world/records.hpp"
+
+// Prototypes and rooms by vnum, newest first within a bucket.
+template <class T>
+class vnum_table {
+public:
+    void add(T& record)
+    {
+        bucket_of(record.vnum).push_front(record);
+        top_ = std::max(top_, record.vnum);
+    }
+
+    void remove(T& record) { bucket_of(record.vnum).remove(record); }
+
+    // Never fatal, unlike the get_ functions below.
+    T* find(int vnum) const
+    {
+        if (!is_between(vnum, 0, MAX_VNUM))
+            return nullptr;
+        return buckets_[vnum % BUCKET_COUNT].find_if([&](const T& record) { return record.vnum == vnum; });
+    }
+
+    // The highest vnum ever added.
+    int top() const { return top_; }
+
+    // Bucket by bucket; records may be removed meanwhile.
+    void for_each(auto&& visit) const
+    {
+        for (const list<T>& bucket : buckets_)
+            for (T& record : bucket)
+                visit(record);
+    }
+
+private:
+    static constexpr int BUCKET_COUNT = 1024;
+
+    list<T>& bucket_of(int vnum) { return buckets_[vnum % BUCKET_COUNT]; }
+
+    std::array<list<T>, BUCKET_COUNT> buckets_;
+    int top_ = 0;
+};
+
+inline vnum_table<mob_index> mob_index_hash;
+inline vnum_table<obj_index> obj_index_hash;
+inline vnum_table<room_index> room_index_hash;
+
+// Null for a missing vnum, except during boot, which it ends.
+mob_index* get_mob_index(int vnum);
+obj_index* get_obj_index(int vnum);
+room_index* get_room_index(int vnum);
+
+// Newest first.
+inline list<prog_code> mpcode_list;
+inline list<prog_code> opcode_list;
+inline list<prog_code> rpcode_list;
+
+list<prog_code>& prog_code_list(prog_owner_kind kind);
+prog_code* get_prog_code(int vnum, prog_owner_kind kind);
+
+// Gives every binding of that program its current text.
+void relink_prog_code(const prog_code& program, prog_owner_kind kind);
+
+// The first entry whose keywords the text matches.
+extra_desc* extra_descr_lookup(std::string_view text, const list<extra_desc>& entries);

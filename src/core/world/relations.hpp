@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/world/records.hpp"
+
+// The only operations that change where a character or object is. They keep lists, room light, area player counts,
+// carried totals and the effects of worn equipment in step.
+
+void char_from_room(character& ch);
+// A null room is logged and means the temple.
+void char_to_room(character& ch, room_index* room);
+// Both of the above; also for a character that is in no room.
+void relocate_char(character& ch, room_index* room);
+
+void obj_into_char(object& obj, character& ch);
+void obj_from_char(object& obj);
+void obj_into_room(object& obj, room_index& room);
+void obj_from_room(object& obj);
+void obj_into_obj(object& obj, object& container);
+void obj_from_obj(object& obj);
+// Takes it from its room, carrier or container, if it has one.
+void obj_from_anywhere(object& obj);
+// From its carrier to the floor. It stays in the inventory, unworn, when the carrier is in no room.
+void obj_to_floor(object& obj);
+
+object* get_obj_at_wear_loc(const character& ch, int location);
+int obj_armor_value(const object& obj, int location, int armor_type);
+void equip_char(character& ch, object& obj, int location);
+void unequip_char(character& ch, object& obj);
+
+// Silently takes a worn object's effects off its wearer, and a carried object's weight off its carrier, for as long as
+// it lives, so that the object's values, weight or affects (or its prototype's) can be changed meanwhile.
+class object_change {
+public:
+    explicit object_change(object& obj);
+    ~object_change();
+    object_change(const object_change&) = delete;
+    object_change& operator=(const object_change&) = delete;
+
+private:
+    object& obj_;
+    int wear_loc_;
+};
+
+int count_obj_of_index(const obj_index* prototype, const content_list& objects);
+
+// Both ignore what is already gone.
+void extract_obj(object& obj);
+// Without `pull` the character is a dead player, who loses its belongings and wakes in its temple.
+void extract_char(character& ch, bool pull);
+
+// Anything that can hurt, move or run a script can kill. A dead mobile is extracted but a dead player is revived on the
+// spot, so neither `valid` nor position tells; this does.
+class life_watch {
+public:
+    explicit life_watch(character& ch) : ch_(ch), life_(ch.life) {}
+
+    // The character has died or left the world since the watch was made.
+    bool ended() const { return !ch_ || ch_->life != life_; }
+
+private:
+    ref<character> ch_;
+    int life_;
+};
+
+// Ends the watches on a character. extract_char does this itself; a death that extracts nobody must call it.
+inline void end_life(character& ch)
+{
+    ++ch.life;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/world/records.hpp"
+
+void add_follower(character& ch, character& master);
+void stop_follower(character& ch);
+bool in_same_group(const character* a, const character* b);
+
+void do_follow(character& ch, std::string_view argument);
+void do_group(character& ch, std::string_view argument);
+void do_gtell(character& ch, std::string_view argument);
+void do_order(character& ch, std::string_view argument);
+void do_split(character& ch, std::string_view argument);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/world/records.hpp"
+
+void load_note_files();
+
+void do_changes(character& ch, std::string_view argument);
+void do_idea(character& ch, std::string_view argument);
+void do_news(character& ch, std::string_view argument);
+void do_note(character& ch, std::string_view argument);
+void do_penalty(character& ch, std::string_view argument);
+void do_unread(character& ch, std::string_view argument);

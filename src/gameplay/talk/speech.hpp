@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/world/records.hpp"
+
+void do_emote(character& ch, std::string_view argument);
+void do_pmote(character& ch, std::string_view argument);
+void do_pose(character& ch, std::string_view argument);
+void do_replay(character& ch, std::string_view argument);
+void do_reply(character& ch, std::string_view argument);
+void do_say(character& ch, std::string_view argument);
+void do_shout(character& ch, std::string_view argument);
+void do_tell(character& ch, std::string_view argument);
+void do_yell(character& ch, std::string_view argument);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/world/skills.hpp"
+
+void do_find_dragon(character& ch, std::string_view argument);
+void do_rip(character& ch, std::string_view argument);
+
+spell_function spell_dragonfury;
+spell_function spell_elemental_wrath;
+spell_function spell_exodus;
+spell_function spell_mystic_sight;
+spell_function spell_skeleton_dance;
+spell_function spell_thermonuclear_blast;
+spell_function spell_venom_lance;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/world/skills.hpp"
+
+spell_function spell_acid_blast;
+spell_function spell_burning_hands;
+spell_function spell_cause_critical;
+spell_function spell_cause_light;
+spell_function spell_cause_serious;
+spell_function spell_chill_touch;
+spell_function spell_colour_spray;
+spell_function spell_demonfire;
+spell_function spell_dispel_evil;
+spell_function spell_dispel_good;
+spell_function spell_energy_drain;
+spell_function spell_fireball;
+spell_function spell_flamestrike;
+spell_function spell_general_purpose;
+spell_function spell_harm;
+spell_function spell_high_explosive;
+spell_function spell_lightning_bolt;
+spell_function spell_magic_missile;
+spell_function spell_ray_of_truth;
+spell_function spell_shocking_grasp;

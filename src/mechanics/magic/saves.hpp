@@ -1,0 +1,7 @@
+#pragma once
+
+#include "core/world/records.hpp"
+
+// True when the affect resists.
+bool roll_dispel_save(int dispel_level, int affect_level, int duration);
+bool try_dispel(int dispel_level, character& victim, int sn);

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "core/world/records.hpp"
+
+void load_classes();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// The checkout and the build that these tests belong to.
+std::string source_folder();
+std::string server_executable();
+
+// A new, empty folder that is removed when the test's process ends.
+std::string make_scratch_folder();
+
+// Fills a game folder from the shipped world or from the fixture's.
+void copy_shipped_world(const std::string& game_folder);
+void copy_fixture_world(const std::string& game_folder);
