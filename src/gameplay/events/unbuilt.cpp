@@ -89,3 +89,5 @@
 {
     text_to_char("That is not built.\n\r", ch);
 }
+[[gnu::weak]] void raid_raiders_win() {}
+[[gnu::weak]] void note_raid_arrival(character& ch) {}
