@@ -132,6 +132,8 @@ struct creation_choices : pooled {
     std::array<bool, SKILL_TABLE_SIZE> skill_chosen{};
     std::array<bool, GROUP_TABLE_SIZE> group_chosen{};
     int creation_points = 0;
+    std::array<int, SKILL_TABLE_SIZE> learned_before{}; // what no purchase gave, and so no drop takes
+    std::array<bool, GROUP_TABLE_SIZE> groups_before{};
 };
 
 struct character : pooled, list_node<in_world>, list_node<in_place> {
