@@ -9,6 +9,8 @@ void affect_modify(character& ch, const affect& aff, bool add);
 void apply_affect_bits(character& ch, int where, flag_bits bits, bool add);
 void apply_affect_modifier(character& ch, const affect& aff, bool add);
 
+void drop_weapon_if_too_heavy(character& ch);
+
 // While one of these lives, nobody drops a weapon that has become too heavy.
 class weapon_check_pause {
 public:

@@ -1,0 +1,109 @@
+#include "core/world/finding.hpp"
+
+#include "core/core.hpp"
+
+namespace {
+
+// The name is compared first: it is the cheaper test, and seeing a sneaker costs a random draw.
+template <class T, class Tag>
+T* find_by_name(const list<T, Tag>& records, std::string_view text, auto&& counts)
+{
+    const counted_name wanted = split_ordinal_name(text);
+    int seen = 0;
+    return records.find_if([&](const T& record) {
+        return name_match(wanted.name, record.name) && counts(record) && ++seen == wanted.count;
+    });
+}
+
+// Without a viewer, everything is seen.
+bool seen_by(const character* viewer, const character& ch)
+{
+    return !viewer || sees_char(*viewer, ch);
+}
+
+bool seen_by(const character* viewer, const object& obj)
+{
+    return !viewer || sees_obj(*viewer, obj);
+}
+
+template <class T, class Tag>
+T* find_seen(const list<T, Tag>& records, std::string_view text, const character* viewer)
+{
+    return find_by_name(records, text, [&](const T& record) { return seen_by(viewer, record); });
+}
+
+object* find_carried(const character& ch, std::string_view name, bool worn, const character* viewer)
+{
+    return find_by_name(ch.carrying, name,
+                        [&](const object& obj) { return is_worn(obj) == worn && seen_by(viewer, obj); });
+}
+
+} // namespace
+
+character* get_char_room(character* searcher, room_index* room, std::string_view name)
+{
+    if (same_text(split_ordinal_name(name).name, "self"))
+        return searcher;
+    if (searcher && room) {
+        log_bug("get_char_room received multiple types (ch/room)");
+        return nullptr;
+    }
+    if (searcher)
+        room = searcher->in_room;
+    return room ? find_seen(room->characters, name, searcher) : nullptr;
+}
+
+character* get_char_anywhere(character* searcher, std::string_view name)
+{
+    if (character* near = searcher ? get_char_room(*searcher, name) : nullptr)
+        return near;
+    return find_by_name(char_list, name, [&](const character& ch) { return ch.in_room && seen_by(searcher, ch); });
+}
+
+character* find_player(std::string_view name)
+{
+    return char_list.find_if([&](const character& ch) { return is_player(ch) && same_text(ch.name, name); });
+}
+
+object* get_obj_in_list(const character& searcher, std::string_view name, const content_list& objects)
+{
+    return find_seen(objects, name, &searcher);
+}
+
+object* get_obj_inventory(const character& ch, std::string_view name, const character* viewer)
+{
+    return find_carried(ch, name, false, viewer);
+}
+
+object* get_obj_equipped(const character& ch, std::string_view name, bool check_sight)
+{
+    return find_carried(ch, name, true, check_sight ? &ch : nullptr);
+}
+
+object* get_obj_here(const character* searcher, const room_index* room, std::string_view name)
+{
+    if (searcher && room) {
+        log_bug("get_obj_here received a ch and a room");
+        return nullptr;
+    }
+    if (searcher)
+        room = searcher->in_room;
+
+    object* obj = room ? find_seen(room->contents, name, searcher) : nullptr;
+    if (!obj && searcher)
+        obj = get_obj_inventory(*searcher, name);
+    if (!obj && searcher)
+        obj = get_obj_equipped(*searcher, name, true);
+    return obj;
+}
+
+object* get_obj_anywhere(const character* searcher, std::string_view name)
+{
+    object* near = searcher ? get_obj_here(*searcher, name) : nullptr;
+    return near ? near : find_seen(object_list, name, searcher);
+}
+
+object* find_obj_of_index(const obj_index* prototype)
+{
+    return object_list.find_if([&](const object& obj) { return obj.obj_index == prototype; });
+}
