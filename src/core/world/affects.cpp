@@ -8,10 +8,10 @@ int weapon_check_pauses = 0;
 
 // In the order of their apply locations.
 constexpr int character::*vres_fields[] = {
-    &character::vres_cold,   &character::vres_fire,   &character::vres_acid,   &character::vres_negative,
-    &character::vres_holy,   &character::vres_lightning, &character::vres_pierce, &character::vres_slash,
-    &character::vres_bash,   &character::vres_poison, &character::vres_energy, &character::vres_disease,
-    &character::vres_magic,  &character::vres_weapon, &character::vres_mental, &character::vres_light,
+    &character::vres_cold,  &character::vres_fire,      &character::vres_acid,   &character::vres_negative,
+    &character::vres_holy,  &character::vres_lightning, &character::vres_pierce, &character::vres_slash,
+    &character::vres_bash,  &character::vres_poison,    &character::vres_energy, &character::vres_disease,
+    &character::vres_magic, &character::vres_weapon,    &character::vres_mental, &character::vres_light,
     &character::vres_sound,
 };
 

@@ -9,7 +9,7 @@ void spell_null(int, int, character& ch, spell_target)
 
 void form_null(int, int, character& ch, spell_target)
 {
-    text_to_char("FORMNULL", ch);
+    text_to_char("That's not a form!\n\r", ch);
 }
 
 bool is_named_skill(int sn)
