@@ -18,6 +18,7 @@ constexpr int ROOM_VNUM_FIRST_CEMETERY = 12050;
 constexpr int ROOM_VNUM_LAST_CEMETERY = 12053;
 constexpr int ROOM_VNUM_HONOR_CIRCLE = 30000;
 constexpr int ROOM_VNUM_CHALLENGER_CORNER = 30001;
+constexpr int ROOM_VNUM_CHALLENGED_CORNER = 30002;
 
 // Money. The short descriptions of the piles hold a "%d" for each amount.
 constexpr int OBJ_VNUM_ONE_SILVER = 1;
@@ -55,6 +56,23 @@ constexpr int OBJ_VNUM_FORT = 11055;
 constexpr int OBJ_VNUM_QUEST_TOKEN = 27;
 constexpr int OBJ_VNUM_DONATION_PIT = 3010;
 constexpr int OBJ_VNUM_LOCKER = 3034;
+
+// What quests send players after, and what the questmaster sells.
+constexpr int OBJ_VNUM_FIRST_STOLEN_TREASURE = 8322;
+constexpr int OBJ_VNUM_LAST_STOLEN_TREASURE = 8324;
+constexpr int OBJ_VNUM_QUEST_AMULET = 8326;
+constexpr int OBJ_VNUM_QUEST_SHIELD = 8327;
+constexpr int OBJ_VNUM_QUEST_SWORD = 8328;
+constexpr int OBJ_VNUM_QUEST_SPEAR = 8330;
+constexpr int OBJ_VNUM_QUEST_RING = 8331;
+constexpr int OBJ_VNUM_QUEST_AXE = 8332;
+constexpr int OBJ_VNUM_QUEST_MACE = 8333;
+constexpr int OBJ_VNUM_QUEST_DAGGER = 8334;
+constexpr int OBJ_VNUM_QUEST_BOW = 8335;
+constexpr int OBJ_VNUM_QUEST_TORCH = 8336;
+constexpr int OBJ_VNUM_QUEST_WHIP = 8337;
+constexpr int OBJ_VNUM_QUEST_MASK = 8338;
+constexpr int OBJ_VNUM_QUEST_ORE = 10006;
 
 // A new character's kit; weapon_table names the weapons.
 constexpr int OBJ_VNUM_WELCOME_GIFT = 3162;
