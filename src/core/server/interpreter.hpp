@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/server/disabled_commands.hpp"
 #include "core/world/records.hpp"
 
-void substitute_alias(descriptor& d, std::string_view line);
-void read_disabled_list();
+// Who is running which command where, for the crash note.
+inline std::string last_command;
 
-void do_alia(character& ch, std::string_view argument);
-void do_alias(character& ch, std::string_view argument);
+// Tells a character why it cannot do something in its position.
+void refuse_for_position(const character& ch);
+
 void do_commands(character& ch, std::string_view argument);
-void do_disable(character& ch, std::string_view argument);
-void do_unalias(character& ch, std::string_view argument);
 void do_wizhelp(character& ch, std::string_view argument);

@@ -1,5 +1,4 @@
 #pragma once
 
-#include "core/world/records.hpp"
-
+// Runs whatever is due on this pulse. Everything is due on the first.
 void pulse_update();

@@ -1,0 +1,182 @@
+#include "core/net/input.hpp"
+
+#include "core/commands.hpp"
+#include "core/core.hpp"
+#include "core/net/connection.hpp"
+#include "platform/sockets.hpp"
+
+namespace {
+
+constexpr std::size_t INPUT_LIMIT = 1014; // bytes that may wait
+constexpr std::size_t LINE_LIMIT = 254;
+constexpr int SPAM_LIMIT = 25;
+
+constexpr std::string_view LINE_ENDS = "\n\r";
+constexpr std::string_view LID_MESSAGE = "\n\r*** PUT A LID ON IT!!! ***\n\r";
+constexpr char REPEAT_MARK = '!';
+
+// A speedwalk is a run of steps: "n", "3n", or "on" for opening the door. A step that was taken stays in front with a
+// count of 0 until the next pass, so that the run is still on while its last step is carried out.
+
+// Counts may have any number of digits.
+void count_down(std::string& run, std::size_t digits)
+{
+    std::size_t at = digits - 1;
+    while (run[at] == '0')
+        run[at--] = '9';
+    --run[at];
+}
+
+void take_door_step(descriptor& d)
+{
+    std::string& run = d.run_buffer;
+    run.erase(0, 1);
+    for (const std::string_view direction : direction_names) {
+        if (run.starts_with(direction.front())) {
+            d.command_line = format_text("open %s", direction);
+            run.insert(0, "0");
+            return;
+        }
+    }
+}
+
+// False once the run is over.
+bool take_speedwalk_step(descriptor& d)
+{
+    std::string& run = d.run_buffer;
+    for (std::size_t digits; (digits = run.find_first_not_of("0123456789")) != run.npos;) {
+        const char letter = run[digits];
+        if (letter == 'o') {
+            run.erase(0, digits);
+            take_door_step(d);
+            return true;
+        }
+        if (digits == 0) {
+            run.insert(0, "1");
+        } else if (run.find_first_not_of('0') == digits) {
+            run.erase(0, digits + 1);
+        } else {
+            count_down(run, digits);
+            d.command_line = letter;
+            return true;
+        }
+    }
+    clear_speedwalk(d);
+    return false;
+}
+
+bool is_printable(char c)
+{
+    return c >= ' ' && c <= '~';
+}
+
+// Moves the first `length` bytes of the input, as the typist sees them, into `command_line`.
+void cut_line(descriptor& d, std::size_t length)
+{
+    std::string& line = d.command_line;
+    for (const char c : std::string_view{d.inbuf}.substr(0, length)) {
+        if (line.size() == LINE_LIMIT) {
+            write_to_descriptor(d.socket, "Line too long.\n\r");
+            d.inbuf.clear();
+            return;
+        }
+        if (c == '\b' && !line.empty())
+            line.pop_back();
+        else if (is_printable(c))
+            line += c;
+    }
+    d.inbuf.erase(0, d.inbuf.find_first_not_of(LINE_ENDS, length));
+}
+
+void report_spam(descriptor& d, character& ch)
+{
+    log_format("%s input spamming!", d.host);
+    const int trust = effective_trust(ch);
+    wiznet_broadcast("Spam spam spam $N spam spam spam spam spam!", &ch, nullptr, WIZNET_SPAM, {}, trust);
+
+    const command_entry* command = command_for_line(ch, d.last_line);
+    if (!command || command->log != COMMAND_LOG_NEVER)
+        wiznet_broadcast(act_format("%s", d.last_line), &ch, nullptr, WIZNET_SPAM, {}, trust);
+}
+
+// Steps of one letter may be repeated for ever.
+void watch_for_spam(descriptor& d)
+{
+    if (!d.command_line.starts_with(REPEAT_MARK)) {
+        if (d.command_line.size() == 1)
+            return;
+        if (d.command_line != d.last_line) {
+            d.repeat_count = 0;
+            return;
+        }
+    }
+
+    character* ch = playing_character(d);
+    if (++d.repeat_count < SPAM_LIMIT || !ch)
+        return;
+
+    report_spam(d, *ch);
+    d.repeat_count = 0;
+    write_to_descriptor(d.socket, LID_MESSAGE);
+    d.command_line = "quit";
+}
+
+} // namespace
+
+bool awaits_password(const descriptor& d)
+{
+    return d.connected == CONN_ASK_PASSWORD || d.connected == CONN_NEW_PASSWORD || d.connected == CONN_CONFIRM_PASSWORD;
+}
+
+bool read_from_descriptor(descriptor& d)
+{
+    if (!d.command_line.empty())
+        return true;
+
+    if (d.inbuf.size() >= INPUT_LIMIT) {
+        log_format("%s input overflow!", d.host);
+        write_to_descriptor(d.socket, LID_MESSAGE);
+        return false;
+    }
+
+    // Input that fills the buffer in the middle of a line counts as the end of the stream.
+    for (std::array<char, INPUT_LIMIT> block; d.inbuf.size() < INPUT_LIMIT;) {
+        const std::ptrdiff_t count = platform::receive_bytes(d.socket, {block.data(), INPUT_LIMIT - d.inbuf.size()});
+        if (count == 0)
+            break;
+        if (count < 0) {
+            if (platform::would_have_blocked())
+                return true;
+            log_system_error("Read_from_descriptor");
+            return false;
+        }
+
+        d.inbuf.append(block.data(), count);
+        if (LINE_ENDS.find(d.inbuf.back()) != LINE_ENDS.npos)
+            return true;
+    }
+    log_line("EOF encountered on read.");
+    return false;
+}
+
+void assemble_input_line(descriptor& d)
+{
+    if (!d.command_line.empty() || take_speedwalk_step(d))
+        return;
+
+    const std::size_t length = d.inbuf.find_first_of(LINE_ENDS);
+    if (length == d.inbuf.npos)
+        return;
+
+    cut_line(d, length);
+    if (d.command_line.empty())
+        d.command_line = " ";
+    if (awaits_password(d))
+        return;
+
+    watch_for_spam(d);
+    if (d.command_line.starts_with(REPEAT_MARK))
+        d.command_line = d.last_line;
+    else
+        d.last_line = d.command_line;
+}

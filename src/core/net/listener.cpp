@@ -1,0 +1,90 @@
+#include "core/net/listener.hpp"
+
+#include "core/core.hpp"
+#include "core/net/connection.hpp"
+#include "platform/clock.hpp"
+#include "platform/host_names.hpp"
+#include "platform/sockets.hpp"
+
+#include <vector>
+
+namespace {
+
+// With the pulse that may pass before anyone looks again, two seconds.
+constexpr int64_t LOOKUP_PATIENCE_MILLISECONDS = 1750;
+
+// A connection that waits for its host's name, which the ban test needs.
+struct arrival {
+    int socket;
+    std::string dotted_address;
+    platform::host_lookup lookup;
+    int64_t deadline;
+};
+
+std::vector<arrival> arrivals;
+
+void require(bool succeeded, std::string_view step)
+{
+    if (succeeded)
+        return;
+    log_system_error(step);
+    std::exit(1);
+}
+
+void start_host_lookup(int socket, std::uint32_t address)
+{
+    const std::string dotted =
+        format_text("%d.%d.%d.%d", address >> 24, address >> 16 & 0xFF, address >> 8 & 0xFF, address & 0xFF);
+    log_format("Sock.sinaddr:  %s", dotted);
+    arrivals.push_back({socket, dotted, platform::host_lookup{address},
+                        platform::monotonic_milliseconds() + LOOKUP_PATIENCE_MILLISECONDS});
+}
+
+bool try_to_admit(const arrival& newcomer)
+{
+    if (!newcomer.lookup.finished() && platform::monotonic_milliseconds() < newcomer.deadline)
+        return false;
+
+    const std::string name = newcomer.lookup.name();
+    greet_connection(adopt_connection(newcomer.socket, name.empty() ? newcomer.dotted_address : name));
+    return true;
+}
+
+} // namespace
+
+int init_socket(int port)
+{
+    const int socket = platform::create_socket();
+    require(socket != platform::NO_SOCKET, "Init_socket: socket");
+    require(platform::allow_address_reuse(socket), "Init_socket: SO_REUSEADDR");
+    require(platform::disable_lingering(socket), "Init_socket: SO_DONTLINGER");
+    require(platform::bind_to_port(socket, port), "Init socket: bind");
+    require(platform::start_listening(socket), "Init socket: listen");
+    return socket;
+}
+
+bool new_descriptor(int listener)
+{
+    const int socket = platform::accept_connection(listener);
+    if (socket == platform::NO_SOCKET) {
+        if (!platform::would_have_blocked())
+            log_system_error("New_descriptor: accept");
+        return false;
+    }
+
+    if (!platform::make_non_blocking(socket)) {
+        log_system_error("New_descriptor: fcntl: FNDELAY");
+        platform::close_socket(socket);
+    } else if (const auto address = platform::peer_address(socket)) {
+        start_host_lookup(socket, *address);
+    } else {
+        log_system_error("New_descriptor: getpeername");
+        greet_connection(adopt_connection(socket, "(unknown)"));
+    }
+    return true;
+}
+
+void admit_arrivals()
+{
+    std::erase_if(arrivals, try_to_admit);
+}

@@ -1,0 +1,107 @@
+#include "core/net/output.hpp"
+
+#include "core/core.hpp"
+#include "core/net/colour.hpp"
+#include "core/net/connection.hpp"
+#include "core/net/pager.hpp"
+#include "core/net/prompt.hpp"
+
+namespace {
+
+constexpr std::size_t OUTPUT_LIMIT = 512000;
+
+// Lets `append` write straight into the connection's buffer.
+void queue_output(descriptor& d, auto append)
+{
+    if (d.overflowed)
+        return;
+
+    // Output that nobody asked for starts below the prompt.
+    if (d.outbuf.empty() && !d.got_command)
+        d.outbuf = "\n\r";
+
+    const std::size_t size_before = d.outbuf.size();
+    append(d.outbuf);
+    if (d.outbuf.size() >= OUTPUT_LIMIT) {
+        d.outbuf.resize(size_before);
+        d.overflowed = true;
+        log_bug("Buffer overflow. Closing.\n\r");
+    }
+}
+
+void queue_expanded(descriptor& d, std::string_view text, bool colour)
+{
+    queue_output(d, [&](std::string& out) { expand_colour(out, text, colour); });
+}
+
+void copy_to_snooper(const descriptor& d)
+{
+    if (d.ch)
+        queue_to_descriptor(*d.snooper, d.ch->name);
+    queue_to_descriptor(*d.snooper, "> ");
+    queue_to_descriptor(*d.snooper, d.outbuf);
+}
+
+} // namespace
+
+void queue_to_descriptor(descriptor& d, std::string_view text)
+{
+    queue_output(d, [&](std::string& out) { out += text; });
+}
+
+void raw_to_char(std::string_view text, const character& ch)
+{
+    if (ch.desc)
+        queue_to_descriptor(*ch.desc, text);
+}
+
+void text_to_char(std::string_view text, const character& ch)
+{
+    if (ch.desc)
+        queue_expanded(*ch.desc, text, wants_colour(ch));
+}
+
+void text_to_descriptor(std::string_view text, descriptor& d)
+{
+    queue_expanded(d, text, d.ansi);
+}
+
+std::string colour_to_buffer(std::string_view text, const character& ch)
+{
+    std::string expanded;
+    if (ch.desc)
+        expand_colour(expanded, text, wants_colour(ch));
+    return expanded;
+}
+
+void debug_text_to_char(std::string_view text, const character& ch)
+{
+    if (is_npc(ch) || !ch.desc)
+        return;
+
+    if (ch.wiznet.has(WIZNET_DEBUG))
+        text_to_char(text, ch);
+
+    const character* watcher = ch.desc->snooper ? ch.desc->snooper->ch : nullptr;
+    if (watcher && watcher->wiznet.has(WIZNET_DEBUG))
+        format_to_char(*watcher, "%s> %s", ch.name, text);
+}
+
+void play_sound(const character&, sound_kind, std::string_view, int, int) {}
+
+bool flush_output(descriptor& d, bool with_prompt)
+{
+    if (is_paging(d))
+        queue_to_descriptor(d, "[Hit Return to continue]\n\r");
+    else if (with_prompt && playing_character(d))
+        queue_prompt(d);
+
+    if (d.outbuf.empty())
+        return true;
+    if (d.snooper)
+        copy_to_snooper(d);
+
+    const bool sent = write_to_descriptor(d.socket, d.outbuf);
+    d.outbuf.clear();
+    return sent;
+}

@@ -1,0 +1,191 @@
+#include "core/net/prompt.hpp"
+
+#include "core/core.hpp"
+
+namespace {
+
+constexpr auto HEALTH_CELLS =
+    std::to_array<std::string_view>({"{r.", "1", "{R.", "2", "{M.", "3", "{m.", "4", "{W.", "5",
+                                     "{y.", "6", "{Y.", "7", "{c.", "8", "{C.", "9", "{g.", "{G10"});
+constexpr int PERCENT_PER_CELL = 5;
+constexpr int HEALTH_BAR_WIDTH = 21; // the last cell takes two columns
+
+// From this level on, a character reads its alignment as a number.
+constexpr int ALIGNMENT_NUMBER_LEVEL = 10;
+
+std::string health_bar(const character& opponent)
+{
+    const int64_t percent = opponent.max_hp > 0 ? int64_t{opponent.hp} * 100 / opponent.max_hp : -1;
+    const int64_t cells = std::clamp<int64_t>(percent / PERCENT_PER_CELL, 0, std::ssize(HEALTH_CELLS));
+
+    std::string bar = "{D[";
+    for (int cell = 0; cell < cells; ++cell)
+        bar += HEALTH_CELLS[cell];
+    if (cells < std::ssize(HEALTH_CELLS))
+        bar.append(HEALTH_BAR_WIDTH - cells, ' ');
+    bar += "{D]{x \n\r";
+    return bar;
+}
+
+int64_t exp_to_next_level(const character& ch)
+{
+    if (is_npc(ch))
+        return 0;
+    return (int64_t{ch.level} + 1) * level_exp_cost(ch, ch.pcdata->points) - ch.exp;
+}
+
+void send_head_line(const character& ch)
+{
+    const std::string_view debug_mark = ch.wiznet.has(WIZNET_DEBUG) ? "{B<{mDEBUG{B>" : "";
+    if (!ch.comm.has(COMM_QPROMPT))
+        format_to_char(ch, "%s\n\r", debug_mark);
+    else if (ch.quest_time_left > 0)
+        format_to_char(ch, "{D[{CQP:{W%d {RQTL:{W%d{D]%s{x\n\r", ch.quest_points, ch.quest_time_left, debug_mark);
+    else
+        format_to_char(ch, "{D[{CQP:{W%d {GTNQ:{W%d{D]%s{x\n\r", ch.quest_points, ch.quest_next, debug_mark);
+}
+
+std::string_view band_colour(const character& ch)
+{
+    if (ch.hp >= int64_t{ch.max_hp} * 3 / 4)
+        return "{G";
+    if (ch.hp >= ch.max_hp / 2)
+        return "{g";
+    if (ch.hp >= ch.max_hp / 4)
+        return "{Y";
+    return ch.hp >= ch.max_hp / 12 ? "{r" : "{R";
+}
+
+void send_banded_prompt(const character& ch)
+{
+    if (is_npc(ch))
+        return format_to_char(ch, "{c<%s%ld{c/%ldhp {G%d{c/%dm {G%d{c/%dmv{c>{x %s", band_colour(ch), ch.hp, ch.max_hp,
+                              ch.mana, ch.max_mana, ch.move, ch.max_move, ch.prefix);
+    format_to_char(ch, "{c<%s%ld{c/%ldhp {G%d{c/%dm {G%d{c/%dmv {W%dtnl{c>{x %s", band_colour(ch), ch.hp, ch.max_hp,
+                   ch.mana, ch.max_mana, ch.move, ch.max_move, exp_to_next_level(ch), ch.prefix);
+}
+
+std::string alignment_text(const character& ch)
+{
+    if (ch.level >= ALIGNMENT_NUMBER_LEVEL)
+        return std::to_string(ch.alignment);
+    return is_good(ch) ? "good" : is_evil(ch) ? "evil" : "neutral";
+}
+
+std::string_view room_name_seen(const character& ch)
+{
+    if (!ch.in_room)
+        return " ";
+
+    const bool holy_light = is_player(ch) && ch.act.has(PLR_HOLYLIGHT);
+    if (!holy_light && (ch.affected_by.has(AFF_BLIND) || room_is_unlit(*ch.in_room)))
+        return "darkness";
+    return ch.in_room->name;
+}
+
+std::string exit_letters(const character& ch)
+{
+    const bool infrared = ch.affected_by.has(AFF_INFRARED) && !ch.affected_by.has(AFF_BLIND);
+    std::string letters;
+    for (int door = 0; ch.in_room && door < DIRECTION_COUNT; ++door) {
+        const room_exit* exit = ch.in_room->exits[door];
+        if (exit && exit->to_room && !exit->flags.has(EXIT_CLOSED) && (can_access_room(ch, *exit->to_room) || infrared))
+            letters += to_upper(direction_names[door].front());
+    }
+    return letters.empty() ? "none" : letters;
+}
+
+std::string prompt_value(const character& ch, char code)
+{
+    const room_index* staff_room = is_immortal(ch) ? ch.in_room : nullptr;
+    switch (code) {
+    case 'h':
+        return std::to_string(ch.hp);
+    case 'H':
+        return std::to_string(ch.max_hp);
+    case 'm':
+        return std::to_string(ch.mana);
+    case 'M':
+        return std::to_string(ch.max_mana);
+    case 'v':
+        return std::to_string(ch.move);
+    case 'V':
+        return std::to_string(ch.max_move);
+    case 'x':
+        return std::to_string(ch.exp);
+    case 'X':
+        return std::to_string(exp_to_next_level(ch));
+    case 'g':
+        return std::to_string(ch.gold);
+    case 's':
+        return std::to_string(ch.silver);
+    case 'a':
+        return alignment_text(ch);
+    case 'r':
+        return std::string{room_name_seen(ch)};
+    case 'R':
+        return staff_room ? std::to_string(staff_room->vnum) : " ";
+    case 'z':
+        return staff_room && staff_room->area ? staff_room->area->name.str() : " ";
+    case 'e':
+        return exit_letters(ch);
+    case 'c':
+        return "\n\r";
+    case '%':
+        return "%";
+    case 'o':
+        return editor_name(ch);
+    case 'O':
+        return editor_vnum(ch);
+    default:
+        return " ";
+    }
+}
+
+void send_own_prompt(const character& ch)
+{
+    const std::string_view pattern = ch.prompt;
+    std::string text;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        if (pattern[at] != '%')
+            text += pattern[at];
+        else
+            text += ++at < pattern.size() ? prompt_value(ch, pattern[at]) : " ";
+    }
+    text_to_char(text, ch);
+    raw_to_char(ch.prefix, ch);
+}
+
+} // namespace
+
+void expand_prompt(const character& ch)
+{
+    if (ch.prompt.empty())
+        return format_to_char(ch, "{c<%dhp %dm %dmv>{x %s", ch.hp, ch.mana, ch.move, ch.prefix);
+    if (ch.comm.has(COMM_AFK))
+        return text_to_char("{D<{RAFK{D>{x ", ch);
+    if (ch.act.has(PLR_CODING))
+        return text_to_char("{D<{CC{cO{WDI{cN{CG{D>{x ", ch);
+
+    send_head_line(ch);
+    if (ch.comm.has(COMM_PROMPT_COLOR))
+        send_banded_prompt(ch);
+    else
+        send_own_prompt(ch);
+}
+
+void queue_prompt(descriptor& d)
+{
+    if (d.edit_string)
+        return queue_to_descriptor(d, "> ");
+
+    const character& ch = *d.ch;
+    if (ch.fighting && sees_char(ch, *ch.fighting))
+        text_to_char(health_bar(*ch.fighting), ch);
+
+    const flags<comm_flag> layout = own_character(d)->comm;
+    if (!layout.has(COMM_COMPACT))
+        queue_to_descriptor(d, "\n\r");
+    if (layout.has(COMM_PROMPT))
+        expand_prompt(ch);
+}

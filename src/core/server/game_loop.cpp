@@ -1,0 +1,207 @@
+#include "core/server/game_loop.hpp"
+
+#include "core/core.hpp"
+#include "core/net/connection.hpp"
+#include "core/net/input.hpp"
+#include "core/net/line_editor.hpp"
+#include "core/net/listener.hpp"
+#include "core/net/pager.hpp"
+#include "core/server/aliases.hpp"
+#include "core/server/hot_restart.hpp"
+#include "core/server/login.hpp"
+#include "core/server/scheduler.hpp"
+#include "core/server/signals.hpp"
+#include "core/server/startup.hpp"
+#include "core/storage/player_file.hpp"
+#include "core/world/vnums.hpp"
+#include "platform/clock.hpp"
+#include "platform/sockets.hpp"
+#include "staff_tools/building/editors.hpp"
+
+#include <deque>
+#include <vector>
+
+namespace {
+
+constexpr int64_t PULSE_MILLISECONDS = 1000 / PULSES_PER_SECOND;
+constexpr int ACCEPTS_PER_PASS = 32;
+
+// Hashing a password is slow on purpose. A pass starts no further check once they have taken this long.
+constexpr int64_t PASSWORD_MILLISECONDS_PER_PASS = PULSE_MILLISECONDS / 2;
+
+// The connections whose `command_line` is a password that has not been checked yet, the longest waiting first.
+std::deque<ref<descriptor>> password_queue;
+
+// The connections that were open when the pass began, and what their sockets were ready for.
+std::vector<descriptor*> connections;
+platform::readiness_set sockets;
+
+// Once the game is shutting down, nothing more happens in the pass.
+void for_each_open_connection(auto visit)
+{
+    for (std::size_t index = 0; index < connections.size() && !shutdown_requested; ++index)
+        if (connections[index]->valid)
+            visit(*connections[index], sockets[index]);
+}
+
+void accept_connections()
+{
+    if (control_socket == platform::NO_SOCKET)
+        return;
+
+    int accepted = 0;
+    while (accepted < ACCEPTS_PER_PASS && new_descriptor(control_socket))
+        ++accepted;
+    admit_arrivals();
+}
+
+void poll_connections()
+{
+    connections.clear();
+    sockets.clear();
+    for (descriptor& d : descriptor_list) {
+        d.got_command = false;
+        connections.push_back(&d);
+        sockets.add(d.socket);
+    }
+
+    if (!sockets.update()) {
+        log_system_error("Game_loop: select: poll");
+        emergency_save();
+    }
+}
+
+void drop_connection(descriptor& d)
+{
+    if (character* ch = playing_character(d))
+        save_char_obj(*ch);
+    d.outbuf.clear();
+    close_socket(d);
+}
+
+void drop_if_broken(descriptor& d, platform::readiness socket)
+{
+    if (socket.broken)
+        drop_connection(d);
+}
+
+void drop_if_overflowed(descriptor& d, platform::readiness)
+{
+    if (d.overflowed)
+        drop_connection(d);
+}
+
+// True when the character has to sit this pulse out.
+bool serve_lag(character& ch)
+{
+    if (ch.daze > 0)
+        --ch.daze;
+    if (ch.wait <= 0)
+        return false;
+    --ch.wait;
+    return true;
+}
+
+void take_input(descriptor& d, platform::readiness socket)
+{
+    if (socket.readable) {
+        if (d.ch)
+            d.ch->timer = 0;
+        if (!read_from_descriptor(d))
+            return drop_connection(d);
+    }
+    if (d.ch && serve_lag(*d.ch))
+        return;
+
+    const bool in_password_queue = !d.command_line.empty();
+    if (in_password_queue)
+        return;
+
+    assemble_input_line(d);
+    if (d.command_line.empty())
+        return;
+    if (awaits_password(d))
+        password_queue.push_back(d);
+    else
+        dispatch_line(d);
+}
+
+void check_passwords()
+{
+    const int64_t deadline = platform::monotonic_milliseconds() + PASSWORD_MILLISECONDS_PER_PASS;
+    while (!password_queue.empty() && !shutdown_requested && platform::monotonic_milliseconds() < deadline) {
+        descriptor* d = password_queue.front();
+        password_queue.pop_front();
+        if (d)
+            dispatch_line(*d);
+    }
+}
+
+void send_output(descriptor& d, platform::readiness socket)
+{
+    if (socket.writable && (d.got_command || !d.outbuf.empty()) && !flush_output(d, true))
+        drop_connection(d);
+}
+
+void return_from_void(character& ch)
+{
+    room_index* remembered = ch.pre_void_room;
+    if (!remembered || !ch.in_room || ch.in_room->vnum != ROOM_VNUM_VOID)
+        return;
+
+    ch.timer = 0;
+    relocate_char(ch, remembered);
+    ch.pre_void_room = nullptr;
+    act("$n has returned from the void.", ch, {}, {}, TO_ROOM);
+}
+
+void route_line(descriptor& d, std::string_view line)
+{
+    if (is_paging(d))
+        show_next_page(d, line);
+    else if (d.edit_string && d.ch)
+        sedit(*d.ch, line);
+    else if (d.connected != CONN_PLAYING)
+        nanny(d, line);
+    else if (d.ch && !dispatch_editor(d))
+        substitute_alias(d, line);
+}
+
+} // namespace
+
+void dispatch_line(descriptor& d)
+{
+    d.got_command = true;
+    if (character* ch = playing_character(d))
+        return_from_void(*ch);
+    if (d.valid)
+        route_line(d, d.command_line);
+    d.command_line.clear();
+}
+
+void run_game_pass()
+{
+    accept_connections();
+    poll_connections();
+    for_each_open_connection(drop_if_broken);
+    for_each_open_connection(take_input);
+    check_passwords();
+    pulse_update();
+    for_each_open_connection(send_output);
+    for_each_open_connection(drop_if_overflowed);
+    reclaim_recycled_records();
+}
+
+void game_loop()
+{
+    install_signal_handlers();
+    for (int64_t pulse_start = platform::monotonic_milliseconds(); !shutdown_requested;) {
+        time_now = platform::calendar_seconds();
+        obey_termination_request();
+        run_game_pass();
+
+        // Pulses that a stall has cost are not made up for.
+        pulse_start = std::max(pulse_start + PULSE_MILLISECONDS, platform::monotonic_milliseconds());
+        platform::sleep_until(pulse_start);
+    }
+}

@@ -1,0 +1,151 @@
+#include "core/server/interpreter.hpp"
+
+#include "core/core.hpp"
+#include "core/server/command_table.hpp"
+#include "core/server/disabled_commands.hpp"
+#include "core/server/socials.hpp"
+#include "core/storage/files.hpp"
+#include "core/storage/paths.hpp"
+
+namespace {
+
+constexpr int KEYWORDS_PER_LINE = 6;
+
+// By position, up to fighting.
+constexpr std::array<std::string_view, POSITION_STANDING> POSITION_REFUSALS{
+    "Lie still; you are DEAD.\n\r",
+    "You are hurt far too bad for that.\n\r",
+    "You are hurt far too bad for that.\n\r",
+    "You are too stunned to do that.\n\r",
+    "In your dreams, or what?\n\r",
+    "Nah... You feel too relaxed...\n\r",
+    "Better stand up first.\n\r",
+    "No way!  You are still fighting!\n\r",
+};
+
+// A punctuation mark is a word by itself: "'hello". The line must not be empty or start with a blank.
+std::string peel_command_word(std::string_view& line)
+{
+    const char first = line.front();
+    if (is_letter(first) || is_digit(first))
+        return peel_argument(line);
+    line = skip_spaces(line.substr(1));
+    return {first};
+}
+
+const command_entry* find_command(std::string_view word, int trust)
+{
+    // As abbreviations these two would never get past "mobdeaths" and "editslay".
+    const bool whole_word_only = word == "mob" || word == "edit";
+
+    for (const command_entry& row : command_table)
+        if (row.keyword.front() == word.front() && row.level <= trust &&
+            (whole_word_only ? row.keyword == word : row.keyword.starts_with(word)))
+            return &row;
+    return nullptr;
+}
+
+void log_command(character& ch, std::string_view line)
+{
+    const std::string entry = format_text("Log %s: %s", ch.name, line);
+    wiznet_broadcast(act_format("%s", entry), &ch, nullptr, WIZNET_SECURE, {}, effective_trust(ch));
+    log_line(entry);
+    append_plain_line(COMMAND_LOG_FILE, entry);
+}
+
+void show_to_watchers(character& ch, std::string_view line, command_log mode)
+{
+    if (mode == COMMAND_LOG_ALWAYS || log_all_on || (is_player(ch) && ch.act.has(PLR_LOG)))
+        log_command(ch, line);
+    if (ch.desc && ch.desc->snooper)
+        queue_to_descriptor(*ch.desc->snooper, format_text("%% %s\n\r", line));
+}
+
+void run_handler(character& ch, const command_entry& command, std::string_view argument, std::string_view shown_line)
+{
+    // Made beforehand and kept here: the command may run others, and may be the end of its character.
+    const room_index* room = ch.in_room;
+    const std::string note =
+        format_text("[%5d] %s in [%5d] %s: %s", vnum_of(ch), display_name(ch), room ? room->vnum : 0,
+                    room ? room->name.view() : "(not in a room)", shown_line);
+    last_command = note;
+    command.handler(ch, argument);
+    last_command.assign("(Finished) ").append(note);
+    tail_hook();
+}
+
+void list_commands(const character& ch, bool for_staff)
+{
+    const int trust = effective_trust(ch);
+    std::string text;
+    int count = 0;
+    for (const command_entry& row : command_table) {
+        if (!row.show || row.level > trust || (row.level >= LEVEL_HERO) != for_staff)
+            continue;
+        append_format(text, "%-12s", row.keyword);
+        if (++count % KEYWORDS_PER_LINE == 0)
+            text += "\n\r";
+    }
+    if (count % KEYWORDS_PER_LINE != 0)
+        text += "\n\r";
+    text_to_char(text, ch);
+}
+
+} // namespace
+
+const command_entry* command_for_line(const character& ch, std::string_view line)
+{
+    line = skip_spaces(line);
+    return line.empty() ? nullptr : find_command(peel_command_word(line), effective_trust(ch));
+}
+
+void refuse_for_position(const character& ch)
+{
+    text_to_char(row_of(POSITION_REFUSALS, ch.position), ch);
+}
+
+void interpret_command(character& ch, std::string_view line)
+{
+    // A copy, because the command may change or release the text that it came from.
+    const std::string own_line{skip_spaces(line)};
+    if (own_line.empty())
+        return;
+
+    ch.affected_by.clear(AFF_HIDE);
+    if (is_player(ch) && ch.act.has(PLR_FREEZE))
+        return text_to_char("You're totally frozen!\n\r", ch);
+
+    std::string_view argument = own_line;
+    const std::string word = peel_command_word(argument);
+    const command_entry* command = find_command(word, effective_trust(ch));
+
+    const command_log log_mode = command ? command->log : COMMAND_LOG_DEFAULT;
+    const std::string_view shown_line = log_mode == COMMAND_LOG_NEVER ? empty_string : own_line;
+    show_to_watchers(ch, shown_line, log_mode);
+
+    if (!command) {
+        if (!run_social(ch, word, argument))
+            text_to_char("Huh?\n\r", ch);
+    } else if (command_is_disabled(*command)) {
+        text_to_char("{WThis command has been temporarily {Rdisabled{W.{x\n\r", ch);
+    } else if (ch.position < command->position) {
+        refuse_for_position(ch);
+    } else {
+        run_handler(ch, *command, argument, shown_line);
+    }
+}
+
+void invoke_command(character& ch, command_handler handler, std::string_view argument)
+{
+    handler(ch, std::string{argument});
+}
+
+void do_commands(character& ch, std::string_view)
+{
+    list_commands(ch, false);
+}
+
+void do_wizhelp(character& ch, std::string_view)
+{
+    list_commands(ch, true);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+std::optional<std::string> executable_path();
+
+// A variable of the environment that names a folder; empty when it is not set. The path is made absolute, in the
+// environment too, so that it means the same to a successor that starts in another working directory.
+std::string folder_from_environment(const char* variable);
+
+bool change_directory(const std::string& path);
+
+// To the most that the system allows this process: every connection takes one.
+void raise_open_file_limit();
+
+} // namespace platform

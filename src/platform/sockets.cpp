@@ -1,0 +1,128 @@
+#include "platform/sockets.hpp"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+bool set_option(int socket, int level, int name, const auto& value)
+{
+    return ::setsockopt(socket, level, name, &value, sizeof value) == 0;
+}
+
+auto repeat_if_interrupted(auto operation)
+{
+    auto result = operation();
+    while (result < 0 && errno == EINTR)
+        result = operation();
+    return result;
+}
+
+} // namespace
+
+int create_socket()
+{
+    return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+}
+
+bool allow_address_reuse(int socket)
+{
+    return set_option(socket, SOL_SOCKET, SO_REUSEADDR, 1);
+}
+
+bool disable_lingering(int socket)
+{
+    return set_option(socket, SOL_SOCKET, SO_LINGER, linger{.l_onoff = 0, .l_linger = 0});
+}
+
+bool bind_to_port(int socket, int port)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    return ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
+bool start_listening(int socket)
+{
+    return make_non_blocking(socket) && ::listen(socket, SOMAXCONN) == 0;
+}
+
+int accept_connection(int listener)
+{
+    const int socket = repeat_if_interrupted([&] { return ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC); });
+    // The game gathers its output itself, so the last block of a long answer need not wait for more.
+    if (socket != NO_SOCKET)
+        set_option(socket, IPPROTO_TCP, TCP_NODELAY, 1);
+    return socket;
+}
+
+bool make_non_blocking(int socket)
+{
+    const int status = ::fcntl(socket, F_GETFL);
+    return status >= 0 && ::fcntl(socket, F_SETFL, status | O_NONBLOCK) == 0;
+}
+
+std::optional<std::uint32_t> peer_address(int socket)
+{
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    if (::getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        return std::nullopt;
+    return ntohl(address.sin_addr.s_addr);
+}
+
+void close_socket(int socket)
+{
+    ::close(socket);
+}
+
+std::ptrdiff_t receive_bytes(int socket, std::span<char> buffer)
+{
+    return repeat_if_interrupted([&] { return ::recv(socket, buffer.data(), buffer.size(), 0); });
+}
+
+std::ptrdiff_t send_bytes(int socket, std::string_view bytes)
+{
+    return repeat_if_interrupted([&] { return ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); });
+}
+
+bool would_have_blocked()
+{
+    return errno == EAGAIN;
+}
+
+readiness_set::readiness_set() = default;
+readiness_set::~readiness_set() = default;
+
+void readiness_set::clear()
+{
+    sockets_.clear();
+}
+
+void readiness_set::add(int socket)
+{
+    sockets_.push_back({.fd = socket, .events = POLLIN | POLLOUT | POLLPRI, .revents = 0});
+}
+
+bool readiness_set::update()
+{
+    return repeat_if_interrupted([&] { return ::poll(sockets_.data(), sockets_.size(), 0); }) >= 0;
+}
+
+readiness readiness_set::operator[](std::size_t index) const
+{
+    const int events = sockets_[index].revents;
+    return {.readable = (events & (POLLIN | POLLHUP)) != 0,
+            .writable = (events & POLLOUT) != 0,
+            .broken = (events & (POLLERR | POLLNVAL | POLLPRI)) != 0};
+}
+
+} // namespace platform
