@@ -3,6 +3,7 @@
 #include "core/base/flags.hpp"
 #include "core/base/log.hpp"
 #include "core/base/shared_text.hpp"
+#include "core/base/words.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -24,7 +25,7 @@ public:
     text_reader& operator=(const text_reader&) = delete;
 
     std::string_view file_name() const override { return name_; }
-    int line_number() const override;
+    int line_number() const override { return line_; }
 
     int peek() const
     {
@@ -52,6 +53,7 @@ private:
     std::string name_;
     std::string content_;
     std::size_t position_ = 0;
+    int line_ = 1;
     bool failed_ = false;
     const log_context* outer_;
 };
@@ -70,6 +72,8 @@ flag_bits flag_letter_value(char letter);
 shared_text fread_string(text_reader& file);
 // Up to the end of the line.
 shared_text fread_line_string(text_reader& file);
+// Both pass over the line ends that follow, too.
+std::string fread_rest_of_line(text_reader& file);
 void fread_skip_line(text_reader& file);
 // Plain or quoted; empty at the end of the file.
 std::string fread_word(text_reader& file);
@@ -78,4 +82,13 @@ template <class... Enums>
 void fread_flags(text_reader& file, flags<Enums...>& word)
 {
     word = flags<Enums...>::from_bits(fread_bits(file));
+}
+
+// For keys and section names: the first row whose whole `name` is the word, case ignored; null for none.
+auto entry_named(auto& table, std::string_view word) -> decltype(std::data(table))
+{
+    for (auto& row : table)
+        if (same_text(row.name, word))
+            return &row;
+    return nullptr;
 }
