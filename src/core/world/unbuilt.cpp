@@ -16,4 +16,3 @@
 }
 [[gnu::weak]] void duplicate_mobile(const character& parent, character& clone) {}
 [[gnu::weak]] void duplicate_object(const object& parent, object& clone) {}
-[[gnu::weak]] std::array<class_entry, CLASS_COUNT> class_table;
