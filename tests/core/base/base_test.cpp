@@ -83,7 +83,8 @@ static_assert(!format_fits("100%", {}));
 
 TEST(Format, PadsCutsAndNeverReadsItsArgumentsAsFormats)
 {
-    EXPECT_EQ(format_text("[%5s|%-5s|%-4.2s|%s]", "ab", std::string{"ab"}, shared_text{"abc"}, "%s"), "[   ab|ab   |ab  |%s]");
+    EXPECT_EQ(format_text("[%5s|%-5s|%-4.2s|%s]", "ab", std::string{"ab"}, shared_text{"abc"}, "%s"),
+              "[   ab|ab   |ab  |%s]");
     EXPECT_EQ(format_text("%3d|%-3d|%02d|%+d|%ld|%c|%.1f|%%", 7, 7, 7, 7, int64_t{1} << 40, 'x', 0.25 * 3),
               "  7|7  |07|+7|1099511627776|x|0.8|%");
     EXPECT_EQ(fill_placeholders("%d silver, %d gold %n", {"%d", "2"}), "%d silver, 2 gold %n");
