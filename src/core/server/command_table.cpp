@@ -9,6 +9,7 @@
 #include "gameplay/events/raids.hpp"
 #include "gameplay/events/wars.hpp"
 #include "gameplay/guilds/guild_commands.hpp"
+#include "gameplay/information/belongings.hpp"
 #include "gameplay/information/help.hpp"
 #include "gameplay/information/look.hpp"
 #include "gameplay/information/rankings.hpp"

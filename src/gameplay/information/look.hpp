@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/world/records.hpp"
+#include "gameplay/information/appearance.hpp"
 
 // False, with the character told so, when it is blind.
 bool check_sight(character& ch);
-std::string object_display_text(const object& obj, const character& viewer, bool brief);
-void show_object_list(const content_list& objects, character& viewer, bool brief, bool show_nothing);
 
 void do_examine(character& ch, std::string_view argument);
 void do_exits(character& ch, std::string_view argument);
+// With "auto" it is the view of a room on arrival, which a brief reader gets without the description.
 void do_look(character& ch, std::string_view argument);
 void do_read(character& ch, std::string_view argument);

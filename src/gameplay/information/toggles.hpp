@@ -10,6 +10,7 @@ void do_autolist(character& ch, std::string_view argument);
 void do_autoloot(character& ch, std::string_view argument);
 void do_autosac(character& ch, std::string_view argument);
 void do_autosplit(character& ch, std::string_view argument);
+void do_autotitle(character& ch, std::string_view argument);
 void do_brief(character& ch, std::string_view argument);
 void do_combine(character& ch, std::string_view argument);
 void do_compact(character& ch, std::string_view argument);

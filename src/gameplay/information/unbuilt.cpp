@@ -2,6 +2,7 @@
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
 #include "core/core.hpp"
+#include "gameplay/information/belongings.hpp"
 #include "gameplay/information/help.hpp"
 #include "gameplay/information/look.hpp"
 #include "gameplay/information/rankings.hpp"

@@ -2,6 +2,9 @@
 
 #include "core/world/records.hpp"
 
+// Blanks the character after each "^", which some clients take for a control code.
+[[nodiscard]] std::string caret_filter(std::string_view text);
+
 void do_emote(character& ch, std::string_view argument);
 void do_pmote(character& ch, std::string_view argument);
 void do_pose(character& ch, std::string_view argument);

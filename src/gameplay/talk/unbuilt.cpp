@@ -42,6 +42,10 @@
 {
     text_to_char("That is not built.\n\r", ch);
 }
+[[gnu::weak]] std::string caret_filter(std::string_view text)
+{
+    return std::string{text};
+}
 [[gnu::weak]] void do_emote(character& ch, std::string_view argument)
 {
     text_to_char("That is not built.\n\r", ch);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/world/records.hpp"
+
+// How objects and characters look to one viewer.
+
+// Its marks, then its short description or else its line on the floor. Empty for an object without the latter.
+std::string object_display_text(const object& obj, const character& viewer, bool short_form);
+// Paged, and without what is worn.
+void show_object_list(const content_list& objects, character& viewer, bool short_form, bool show_nothing);
+// A line of an equipment list.
+void show_worn_object(const object& obj, const character& viewer);
+
+void show_room_occupants(const occupant_list& occupants, const character& viewer);
+void show_char_closely(character& victim, character& viewer);
