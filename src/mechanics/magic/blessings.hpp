@@ -1,6 +1,29 @@
 #pragma once
 
+#include "core/net/act.hpp"
 #include "core/world/skills.hpp"
+
+// A helpful spell that does nothing but lay an affect on a character who lacks it.
+struct blessing {
+    int sn;
+
+    // What shows that the target has it already.
+    bool refused_by_skill = false;
+    flags<affect_flag> refused_by;
+    flags<affect2_flag> refused_by2;
+    std::string_view already_self;
+    act_template already_other;
+
+    affect (*effect)(int level);    // without skill number and level
+    int twin_location = APPLY_NONE; // of a second affect that is otherwise the same
+
+    std::string_view to_target;
+    act_template to_room;
+    act_template to_caster; // this and the "Ok." go only to a caster who is not the target
+    bool says_ok = false;
+};
+
+void grant_blessing(const blessing& spell, int level, character& ch, character& victim);
 
 spell_function spell_armor;
 spell_function spell_bless;

@@ -22,3 +22,4 @@ spell_function spell_lightning_bolt;
 spell_function spell_magic_missile;
 spell_function spell_ray_of_truth;
 spell_function spell_shocking_grasp;
+spell_function spell_spectral_hand;
