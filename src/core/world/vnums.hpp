@@ -22,6 +22,10 @@ constexpr int ROOM_VNUM_HONOR_CIRCLE = 30000;
 constexpr int ROOM_VNUM_CHALLENGER_CORNER = 30001;
 constexpr int ROOM_VNUM_CHALLENGED_CORNER = 30002;
 
+// A pet shop's kennel is the next room, except for this pair, which a world need not have.
+constexpr int ROOM_VNUM_DETACHED_PET_SHOP = 9621;
+constexpr int ROOM_VNUM_DETACHED_KENNEL = 9706;
+
 // Money. The short descriptions of the piles hold a "%d" for each amount.
 constexpr int OBJ_VNUM_ONE_SILVER = 1;
 constexpr int OBJ_VNUM_ONE_GOLD = 2;

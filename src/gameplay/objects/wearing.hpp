@@ -2,6 +2,9 @@
 
 #include "core/world/records.hpp"
 
+// True when the location is free afterwards. Without `replace` nothing is taken off.
+bool remove_from_slot(character& ch, int location, bool replace);
+// Without `replace`, a taken location or an object that fits none is passed over silently.
 void wear_obj(character& ch, object& obj, bool replace);
 
 void do_remove(character& ch, std::string_view argument);

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/core.hpp"
+
+// What the object commands have in common. They move things first and tell the room afterwards wherever they can,
+// because a program that hears a message may take the object or its handler away.
+
+// What a typed word asks for: one object, "all", or "all.<name>".
+struct object_choice {
+    explicit object_choice(std::string_view word)
+        : everything(word == "all"), several(everything || word.starts_with("all.")),
+          name(several && !everything ? word.substr(4) : word)
+    {
+    }
+
+    bool includes(const object& obj) const { return everything || name_match(name, obj.name); }
+
+    bool everything;
+    bool several;
+    std::string name;
+};
+
+// Ends when its character dies or leaves the room that it is in now.
+class stay_watch {
+public:
+    explicit stay_watch(character& ch) : ch_(ch), life_(ch), room_(ch.in_room) {}
+
+    bool ended() const { return life_.ended() || ch_.in_room != room_; }
+
+private:
+    const character& ch_;
+    life_watch life_;
+    const room_index* room_;
+};
+
+inline bool is_in_inventory(const object& obj, const character& ch)
+{
+    return obj.carrier == &ch && !is_worn(obj);
+}
+
+// Things can be put into it; they can be taken out of corpses too.
+inline bool is_container(const object& obj)
+{
+    return obj.item_type == ITEM_CONTAINER || obj.item_type == ITEM_GOLEM_BAG;
+}
+
+inline bool is_corpse(const object& obj)
+{
+    return obj.item_type == ITEM_NPC_CORPSE || obj.item_type == ITEM_PC_CORPSE;
+}
+
+inline bool is_closed_container(const object& container)
+{
+    return has_bit(container.value[1], CONTAINER_CLOSED);
+}
+
+inline bool purse_takes(int purse, int64_t coins)
+{
+    return purse + coins <= INT_MAX;
+}
+
+// On a mobile the same bit is ACT_WIMPY.
+inline bool splits_automatically(const character& ch)
+{
+    return is_player(ch) && ch.act.has(PLR_AUTOSPLIT);
+}
+
+bool has_hands_for(const character& ch, const object& obj, int quantity = 1);
+// Counts the coins in the purse too.
+bool has_strength_for(const character& ch, const object& obj);
+
+// Whether "drop all" and "put all" take this carried object.
+bool offers_up(const character& ch, const object& obj, const object_choice& choice);
+
+// Makes it decay in a pit or shop after some ticks, or marks that it has a timer of its own, which it then keeps.
+void start_shelf_life(object& obj, int least_ticks, int most_ticks);
+
+// True, with the character told so, when somebody sits or lies on it.
+bool refuse_if_in_use(character& ch, object& obj);
+
+// The carried, unworn object that the first word names. Null, with the question or `missing` told, without one.
+object* inventory_item_named(character& ch, std::string_view argument, std::string_view question,
+                             std::string_view missing = "You do not have that item.\n\r");
+
+// One event in the words for the room and in those for the actor.
+void act_for_all(act_template to_room, act_template to_actor, character& ch, act_arg first, act_arg second = {});
+
+// Offers a get, drop or give to one owner's programs, unless one of the three is gone by now.
+void offer_handling(prog_owner owner, const life_watch& life, character& ch, object& item, trigger_flag kind);
