@@ -209,10 +209,15 @@ immunity_level damage_immunity(const character& ch, int damage_class)
     return immunity_by_bit(ch, is_between(damage_class, DAM_BASH, DAM_SLASH) ? IMM_WEAPON : IMM_MAGIC);
 }
 
-bool has_vres(const character& ch, int damage_class)
+int vres_percent(const character& ch, int damage_class)
 {
     const auto vres = row_of(damage_guards, damage_class).vres;
-    return vres && ch.*vres > 0;
+    return vres ? ch.*vres : 0;
+}
+
+bool has_vres(const character& ch, int damage_class)
+{
+    return vres_percent(ch, damage_class) > 0;
 }
 
 int effective_trust(const character& ch)

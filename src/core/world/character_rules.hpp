@@ -69,6 +69,8 @@ int second_weapon_sn(const character& ch); // -1 for a class without a skill
 int weapon_skill_percent(const character& ch, int sn);
 
 immunity_level damage_immunity(const character& ch, int damage_class);
+// How much of such damage the character's resistance values take off; it counts only where has_vres.
+int vres_percent(const character& ch, int damage_class);
 bool has_vres(const character& ch, int damage_class);
 
 int effective_trust(const character& ch);

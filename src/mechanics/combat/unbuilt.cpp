@@ -35,7 +35,6 @@
 [[gnu::weak]] void check_killer(character& ch, character& victim) {}
 [[gnu::weak]] void set_fighting(character& ch, character& victim) {}
 [[gnu::weak]] void finish_kill(character& killer, character& victim) {}
-[[gnu::weak]] void death_cry(character& ch) {}
 [[gnu::weak]] void acid_damage_effect(spell_target target, int level, int amount) {}
 [[gnu::weak]] void cold_damage_effect(spell_target target, int level, int amount) {}
 [[gnu::weak]] void fire_damage_effect(spell_target target, int level, int amount) {}

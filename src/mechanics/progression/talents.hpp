@@ -4,6 +4,8 @@
 
 int return_skill_str(const character& ch, std::string_view path);
 int return_bonus(const character& ch, std::string_view path);
+// -1 for a skill without a talent.
+int skill_talent_slot(int sn);
 int talent_bonus_for_skill(const character& ch, int sn);
 void set_all_talents(character& ch, int level);
 

@@ -89,3 +89,7 @@
 {
     return 1000;
 }
+[[gnu::weak]] int skill_talent_slot(int sn)
+{
+    return -1;
+}

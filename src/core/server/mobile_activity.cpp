@@ -1,0 +1,143 @@
+#include "core/core.hpp"
+#include "core/server/updates.hpp"
+#include "gameplay/movement/walking.hpp"
+#include "gameplay/objects/taking.hpp"
+#include "mechanics/combat/rounds.hpp"
+
+namespace {
+
+void refill_till(character& keeper)
+{
+    const int64_t wealth = keeper.mob_index->wealth;
+    if (!keeper.mob_index->shop || wealth_of(keeper) >= wealth)
+        return;
+    add_saturating(keeper.gold, random_range(1, 20) * wealth / 5000000);
+    add_saturating(keeper.silver, random_range(1, 20) * wealth / 50000);
+}
+
+// True when that took the mobile's turn.
+bool run_idle_programs(character& mob)
+{
+    if (mob.position != mob.mob_index->default_pos)
+        return false;
+    if (has_trigger(mob, TRIGGER_DELAY) && mob.prog_delay > 0 && --mob.prog_delay == 0) {
+        percent_trigger(mob, nullptr, {}, {}, TRIGGER_DELAY);
+        return true;
+    }
+    return has_trigger(mob, TRIGGER_RANDOM) && percent_trigger(mob, nullptr, {}, {}, TRIGGER_RANDOM);
+}
+
+void scavenge(character& mob)
+{
+    if (!mob.act.has(ACT_SCAVENGER) || mob.in_room->contents.empty() || random_bits(6) != 0)
+        return;
+
+    object* best = nullptr;
+    for (object& obj : mob.in_room->contents)
+        if (obj.wear_flags.has(WEAR_TAKE) && obj.cost > (best ? best->cost : 1) && may_loot_corpse(mob, obj))
+            best = &obj;
+    if (!best)
+        return;
+
+    obj_from_room(*best);
+    obj_into_char(*best, mob);
+    act("$n gets $p.", mob, *best, {}, TO_ROOM);
+}
+
+bool would_wander_into(const character& mob, const room_index& room)
+{
+    if (room.room_flags.has(ROOM_NO_MOB) || (mob.act.has(ACT_STAY_AREA) && room.area != mob.in_room->area))
+        return false;
+    return !mob.act.has(room.room_flags.has(ROOM_INDOORS) ? ACT_OUTDOORS : ACT_INDOORS);
+}
+
+void wander(character& mob)
+{
+    if (mob.act.has(ACT_SENTINEL) || random_bits(3) != 0)
+        return;
+    const int door = random_bits(5);
+    const room_exit* exit = door < DIRECTION_COUNT ? mob.in_room->exits[door] : nullptr;
+    if (exit && exit->to_room && !exit->flags.has(EXIT_CLOSED) && would_wander_into(mob, *exit->to_room))
+        do_move(mob, door, false);
+}
+
+void take_turn(character& mob)
+{
+    if ((mob.spec_fun && mob.spec_fun(mob)) || !mob.valid)
+        return;
+    refill_till(mob);
+    if (run_idle_programs(mob) || !mob.valid || mob.position != POSITION_STANDING)
+        return;
+    scavenge(mob);
+    if (mob.valid)
+        wander(mob);
+}
+
+bool is_prey(const character& ch)
+{
+    return is_player(ch) && !is_immortal(ch);
+}
+
+bool dares_attack(const character& mob, const character& victim)
+{
+    return !mob.act.has(ACT_WIMPY) || !is_awake(victim);
+}
+
+bool is_roused_by(const character& mob, const character& player)
+{
+    return is_npc(mob) && mob.act.has(ACT_AGGRESSIVE) && !mob.in_room->room_flags.has(ROOM_SAFE) &&
+           !mob.affected_by.has(AFF_CALM | AFF_CHARM) && !mob.fighting && is_awake(mob) && dares_attack(mob, player) &&
+           sees_char(mob, player) && random_bits(1) == 0;
+}
+
+// Every player of another guild has a lot in the draw, and one that the mobile is a match for has two.
+character* choose_victim(const character& mob)
+{
+    character* victim = nullptr;
+    int lots = 0;
+    const auto draw_for = [&](character& candidate) {
+        if (sees_char(mob, candidate) && random_range(0, lots++) == 0)
+            victim = &candidate;
+    };
+
+    for (character& occupant : mob.in_room->characters) {
+        if (!is_prey(occupant) || occupant.clan == mob.clan)
+            continue;
+        if (occupant.level <= int64_t{mob.level} + 5 && dares_attack(mob, occupant))
+            draw_for(occupant);
+        draw_for(occupant);
+    }
+    return victim;
+}
+
+void rouse_mobiles_around(character& player)
+{
+    const room_index& room = *player.in_room;
+    for (character& occupant : room.characters) {
+        if (player.in_room != &room)
+            return;
+        if (!is_roused_by(occupant, player))
+            continue;
+        if (character* victim = choose_victim(occupant))
+            attack_round(occupant, *victim, ATTACK_TYPE_NONE);
+    }
+}
+
+} // namespace
+
+void mobile_activity()
+{
+    for (character& ch : char_list) {
+        if (is_player(ch) || !ch.in_room || ch.affected_by.has(AFF_CHARM))
+            continue;
+        if (!ch.in_room->area->deserted || ch.act.has(ACT_UPDATE_ALWAYS))
+            take_turn(ch);
+    }
+}
+
+void aggression_check()
+{
+    for (character& ch : char_list)
+        if (is_prey(ch) && ch.in_room && !ch.in_room->area->deserted)
+            rouse_mobiles_around(ch);
+}
