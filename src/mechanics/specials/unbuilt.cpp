@@ -22,5 +22,5 @@
 }
 [[gnu::weak]] spec_fun special_by_name(std::string_view name)
 {
-    return {};
+    return [](character&) { return false; };
 }
