@@ -1,0 +1,70 @@
+#include "core/storage/files.hpp"
+#include "core/storage/paths.hpp"
+#include "mechanics/progression/class_files.hpp"
+#include "support/game_test.hpp"
+
+using testing::ExitedWithCode;
+
+class Boot : public game_test {
+    void SetUp() override {}
+};
+
+TEST_F(Boot, TheShippedWorldBootsPopulatedAndWithoutComplaint)
+{
+    prepare_folder(true);
+    boot();
+    EXPECT_GT(mobile_count, 100);
+    EXPECT_EQ(get_obj_index(OBJ_VNUM_DONATION_PIT)->active, 1);
+    EXPECT_EQ(read_game_file("area/save_test.txt"), "Done loading bans\n\r\n");
+}
+
+TEST_F(Boot, AnEmptyWorldStillGetsItsCalendarAndWeather)
+{
+    prepare_folder();
+    write_game_file("area/area.lst", "$");
+    time_now = 650336715 + 60 * (5 + 24 * (3 + 35 * (7 + 17 * 2)));
+    boot();
+    EXPECT_EQ(std::tuple(game_time.hour, game_time.day, game_time.month, game_time.year), std::tuple(5, 3, 7, 2));
+    EXPECT_EQ(weather_state.sunlight, SUN_RISING);
+    EXPECT_TRUE(is_between(weather_state.pressure, 961, 1010));
+    EXPECT_TRUE(area_list.empty());
+}
+
+TEST_F(Boot, ClassFilesOverrideTheTableAndSurviveUnknownSkillsAndCuts)
+{
+    prepare_folder();
+    write_game_file("data/class/mage.class", R"(* a comment
+#NOTES none
+#CLASS whon W i z Odd HPMax 30 Prime 9 Remort 1 Base other basics~ End
+#SKILLS juggling~ 1 1
+Hand To Hand~ 12 4
+sword~ 3)");
+    boot();
+    for (const char* bug : {"bad prime attribute 9", "Bad skill call: juggling", "Fread_number: bad format."})
+        expect_bug(bug);
+
+    const class_entry& mage = class_table[CLASS_MAGE];
+    EXPECT_EQ(std::tuple(mage.who_name, mage.hp_max, mage.thac0_32, mage.prime, mage.remort, mage.base_group),
+              std::tuple("Wiz", 30, 6, STAT_INT, true, "other basics"));
+    const auto terms = [](int sn, int char_class) {
+        return std::pair(skill_table[sn].skill_level[char_class], skill_table[sn].rating[char_class]);
+    };
+    EXPECT_EQ(terms(sn_hand_to_hand, CLASS_MAGE), std::pair(12, 4));
+    EXPECT_EQ(terms(sn_sword, CLASS_MAGE), std::pair(102, 0));
+    EXPECT_EQ(terms(sn_sword, CLASS_WARRIOR).first, 1);
+
+    write_class_files(player("Ann"));
+    class_table[CLASS_MAGE].hp_max = 1;
+    load_classes();
+    EXPECT_EQ(mage.hp_max, 30);
+    EXPECT_EQ(terms(sn_hand_to_hand, CLASS_MAGE), std::pair(12, 4));
+}
+
+TEST_F(Boot, AGarbledOrMissingClassFileEndsIt)
+{
+    prepare_folder();
+    write_game_file("data/class/esper.class", "#CLASS HPMax many End #END");
+    EXPECT_EXIT(boot(), ExitedWithCode(1), "esper.class LINE: 1\n.*Fread_number: bad format");
+    remove_file(CLASS_FOLDER / "esper.class");
+    EXPECT_EXIT(boot(), ExitedWithCode(1), "Error opening class file");
+}
