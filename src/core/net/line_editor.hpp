@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/text_editing.hpp"
 #include "core/world/records.hpp"
 
 // The character must have a connection.
@@ -9,7 +10,3 @@ void sedit(character& ch, std::string_view line);
 
 // However it ends, program text reaches its bindings.
 void end_line_editor(descriptor& d);
-std::string replace_substring(std::string_view text, std::string_view old_part, std::string_view new_part);
-std::string wrap_string(std::string_view text);
-std::string trim_string(std::string_view text);
-std::string capitalize_each_word(std::string_view text);

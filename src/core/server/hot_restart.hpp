@@ -2,7 +2,10 @@
 
 #include "core/world/records.hpp"
 
+// In the successor, after boot: takes over the connections that do_copyover left.
 void copyover_recover();
-void emergency_save();
+
+// Saves what it can and ends the process.
+[[noreturn]] void emergency_save();
 
 void do_copyover(character& ch, std::string_view argument);

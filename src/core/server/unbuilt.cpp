@@ -14,7 +14,6 @@
 [[gnu::weak]] void pulse_update() {}
 [[gnu::weak]] void nanny(descriptor& d, std::string_view line) {}
 [[gnu::weak]] void copyover_recover() {}
-[[gnu::weak]] void emergency_save() {}
 [[gnu::weak]] void do_copyover(character& ch, std::string_view argument)
 {
     text_to_char("That is not built.\n\r", ch);

@@ -216,16 +216,6 @@ std::string_view as_boot_text(std::string_view text)
     return share_boot_text(text, true);
 }
 
-void read_value(text_reader& file, int& number)
-{
-    number = fread_number(file);
-}
-
-void read_value(text_reader& file, shared_text& text)
-{
-    text = fread_string(file);
-}
-
 const std::array<removable_flags, 10> removable_flag_words{{
     {"act", "Fact", remove_bits<&mob_index::act>},
     {"aff", "Faff1", remove_bits<&mob_index::affected_by>},

@@ -37,21 +37,6 @@ int read_record_vnum(text_reader& file, std::string_view marks, format_for<> mar
 // For a text that was changed after reading: instances share a boot text, but would each copy any other.
 std::string_view as_boot_text(std::string_view text);
 
-void read_value(text_reader& file, int& number);
-void read_value(text_reader& file, shared_text& text);
-
-template <class... Enums>
-void read_value(text_reader& file, flags<Enums...>& word)
-{
-    fread_flags(file, word);
-}
-
-// Fields that follow each other in the file.
-void read_values(text_reader& file, auto&... fields)
-{
-    (read_value(file, fields), ...);
-}
-
 // A mobile has the bits of its race besides those that the file gives it.
 template <class... Enums>
 void read_flags_with(text_reader& file, flags<Enums...>& word, auto racial_bits)

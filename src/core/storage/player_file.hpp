@@ -9,9 +9,14 @@ std::string player_file_path(std::string_view name);
 // False when the file could not be written; the old one is then untouched.
 bool save_char_obj(character& ch);
 
-// Every player in the world, link-dead ones too.
-void save_all_players();
+// Every player in the world, link-dead ones too. False when one of them could not be saved.
+bool save_all_players();
+
 enum class load_result { no_such_player, loaded, damaged };
 
 // Gives the connection a character in every case. Its `in_room` is the saved room, which it has not entered yet.
 load_result load_char_obj(descriptor& d, std::string_view name);
+
+// Writes what a player takes along into its next life, as a player file that loads under remort_file_name.
+bool save_remort_char(character& ch);
+std::string remort_file_name(std::string_view name);

@@ -5,6 +5,7 @@
 #include "core/base/shared_text.hpp"
 #include "core/base/words.hpp"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -91,4 +92,40 @@ auto entry_named(auto& table, std::string_view word) -> decltype(std::data(table
         if (same_text(row.name, word))
             return &row;
     return nullptr;
+}
+
+// A field, in the form that its type has in files.
+
+inline void read_value(text_reader& file, int& number)
+{
+    number = fread_number(file);
+}
+
+inline void read_value(text_reader& file, std::int64_t& number)
+{
+    number = fread_long_number(file);
+}
+
+inline void read_value(text_reader& file, shared_text& text)
+{
+    text = fread_string(file);
+}
+
+template <class... Enums>
+void read_value(text_reader& file, flags<Enums...>& word)
+{
+    fread_flags(file, word);
+}
+
+template <std::size_t Size>
+void read_value(text_reader& file, std::array<int, Size>& numbers)
+{
+    for (int& number : numbers)
+        read_value(file, number);
+}
+
+// Fields that follow each other in the file.
+void read_values(text_reader& file, auto&... fields)
+{
+    (read_value(file, fields), ...);
 }

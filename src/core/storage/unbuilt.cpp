@@ -27,7 +27,6 @@
 {
     return {};
 }
-[[gnu::weak]] void save_all_players() {}
 [[gnu::weak]] load_result load_char_obj(descriptor& d, std::string_view name)
 {
     return {};

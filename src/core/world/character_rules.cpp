@@ -47,11 +47,6 @@ immunity_level immunity_by_bit(const character& ch, flags<imm_flag> bit)
     return ch.vuln_flags.has(bit) ? IMMUNITY_VULNERABLE : IMMUNITY_NORMAL;
 }
 
-bool is_spell(int sn)
-{
-    return skill_table[sn].spell_handler != spell_null;
-}
-
 int64_t mobile_skill(const character& mob, int sn)
 {
     const int64_t level = mob.level;

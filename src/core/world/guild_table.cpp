@@ -16,6 +16,11 @@ int guild_by_name(std::string_view name)
     return std::max(row_by_name(guild_table, name), 0);
 }
 
+guild_member* member_find(const guild& row, std::string_view name)
+{
+    return row.members.find_if([&](const guild_member& member) { return same_text(member.name, name); });
+}
+
 bool is_in_guild(const character& ch)
 {
     return ch.clan != 0;

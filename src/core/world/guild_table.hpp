@@ -48,6 +48,8 @@ guild& get_guild(int number);
 // A whole name wins over an abbreviation; 0 for neither.
 int guild_by_name(std::string_view name);
 
+guild_member* member_find(const guild& row, std::string_view name);
+
 bool is_in_guild(const character& ch);
 // True of two guildless characters, false of two members of an independent guild.
 bool is_same_guild(const character& ch, const character& other);

@@ -17,6 +17,11 @@ bool is_named_skill(int sn)
     return has_row(skill_table, sn) && !skill_table[sn].name.empty();
 }
 
+bool is_spell(int sn)
+{
+    return skill_table[sn].spell_handler != spell_null;
+}
+
 std::string_view skill_name_or(int sn, std::string_view fallback)
 {
     return is_named_skill(sn) ? skill_table[sn].name : fallback;

@@ -60,6 +60,7 @@ extern std::array<skill_entry, SKILL_TABLE_SIZE> skill_table;
 
 // False for a stored number that is outside the table or names an unused row.
 bool is_named_skill(int sn);
+bool is_spell(int sn);
 std::string_view skill_name_or(int sn, std::string_view fallback);
 
 // These answer -1 when nothing matches.

@@ -19,11 +19,6 @@ void member_add(guild& row, const guild_member& values)
     row.members.push_front(member);
 }
 
-guild_member* member_find(const guild& row, std::string_view name)
-{
-    return row.members.find_if([&](const guild_member& member) { return same_text(member.name, name); });
-}
-
 void member_remove(guild& row, guild_member& member)
 {
     if (!row.members.remove(member))

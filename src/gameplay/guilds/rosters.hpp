@@ -7,7 +7,6 @@ void recycle_guild_member(guild_member& member);
 
 // Puts a copy at the head of the roster.
 void member_add(guild& row, const guild_member& values);
-guild_member* member_find(const guild& row, std::string_view name);
 void member_remove(guild& row, guild_member& member);
 
 // Gives a guild member's entry its level and rank, and makes the entry when it is missing.

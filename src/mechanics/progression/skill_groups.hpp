@@ -1,10 +1,21 @@
 #pragma once
 
-#include "core/world/records.hpp"
+#include "core/world/group_table.hpp"
 
-int group_by_name(std::string_view name);
-void learn_group(character& ch, int group);
-void learn_skill_or_group(character& ch, std::string_view name, bool pay);
+#include <vector>
+
+// A group or skill with its cost.
+struct skill_offer {
+    std::string_view name;
+    int cost;
+};
+
+// What a player does not know yet and its class may buy. Spells are sold only in groups.
+std::vector<skill_offer> groups_on_offer(const character& ch);
+std::vector<skill_offer> skills_on_offer(const character& ch);
+
+// Three to a line.
+std::string offer_columns(format_for<std::string_view, int> cell, const std::vector<skill_offer>& offers);
 
 void do_gain(character& ch, std::string_view argument);
 void do_groups(character& ch, std::string_view argument);

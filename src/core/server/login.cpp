@@ -1,0 +1,211 @@
+#include "core/server/login.hpp"
+
+#include "core/core.hpp"
+#include "core/net/connection.hpp"
+#include "core/server/arrival.hpp"
+#include "core/server/character_creation.hpp"
+#include "core/storage/area_list.hpp"
+#include "core/storage/player_file.hpp"
+#include "gameplay/information/help.hpp"
+#include "platform/password.hpp"
+
+namespace {
+
+void turn_away(descriptor& d, std::string_view reason)
+{
+    queue_to_descriptor(d, reason);
+    close_socket(d);
+}
+
+void ask_name_again(descriptor& d, std::string_view question)
+{
+    if (d.ch)
+        recycle_char(*d.ch);
+    ask(d, question, CONN_ASK_NAME);
+}
+
+bool holds_name(const descriptor& d, std::string_view name)
+{
+    return own_character(d) && same_text(own_character(d)->name, name);
+}
+
+// Another connection plays the character, is creating it or has given its password.
+bool is_claimed_elsewhere(const descriptor& d)
+{
+    return descriptor_list.find_if([&](const descriptor& other) {
+        return &other != &d && other.connected != CONN_ASK_NAME && other.connected != CONN_ASK_PASSWORD &&
+               holds_name(other, d.ch->name);
+    });
+}
+
+bool is_already_playing(descriptor& d)
+{
+    if (!is_claimed_elsewhere(d))
+        return false;
+    queue_to_descriptor(d, "That character is already playing.\n\r");
+    ask(d, "Do you wish to connect anyway (Y/N)?", CONN_CONFIRM_RECONNECT);
+    return true;
+}
+
+// Exchanges the connection's loaded copy for the link-dead character in the world, if there is one.
+bool reconnect_character(descriptor& d)
+{
+    character* ch = find_player(d.ch->name);
+    if (!ch || ch->desc)
+        return false;
+
+    recycle_char(*d.ch);
+    d.ch = ch;
+    d.connected = CONN_PLAYING;
+    ch->desc = &d;
+    ch->timer = 0;
+
+    text_to_char("Reconnecting. Type replay to see missed tells.\n\r", *ch);
+    log_format("%s@%s reconnected.", ch->name, d.host);
+    wiznet_broadcast("$N groks the fullness of $S link.", ch, nullptr, WIZNET_LINKS, {}, 0);
+    act("$n has reconnected.", *ch, {}, {}, TO_ROOM);
+    return true;
+}
+
+enum class admission { refused, known_name, new_name };
+
+// Gives the connection the character of that name, or else closes it with the reason.
+admission admit(descriptor& d, const std::string& name)
+{
+    const load_result result = load_char_obj(d, name);
+    const character& ch = *d.ch;
+    const character* in_world = find_player(ch.name);
+
+    if (result == load_result::damaged) {
+        turn_away(d, "Your character could not be loaded.\n\r");
+    } else if (ch.act.has(PLR_DENY)) {
+        log_format("Denying access to %s@%s.", name, d.host);
+        turn_away(d, "You are denied access.\n\r");
+    } else if (site_is_banned(d.host, BAN_PERMIT) && !ch.act.has(PLR_PERMIT)) {
+        turn_away(d, "Your site has been banned from this mud.\n\r");
+    } else if (in_world) {
+        ch.pcdata->password = in_world->pcdata->password;
+        return admission::known_name;
+    } else if (wizlock_on && !is_immortal(ch)) {
+        turn_away(d, "The game is wizlocked.\n\r");
+    } else {
+        return result == load_result::loaded ? admission::known_name : admission::new_name;
+    }
+    return admission::refused;
+}
+
+void take_colour_answer(descriptor& d, std::string_view line)
+{
+    const char answer = line.empty() ? 'y' : answer_letter(line);
+    if (answer != 'y' && answer != 'n')
+        return queue_to_descriptor(d, "Do you want ANSI? (Y/n) ");
+
+    d.ansi = answer == 'y';
+    d.connected = CONN_ASK_NAME;
+    if (!d.ansi)
+        text_to_descriptor("Ansi disabled!\n\r", d);
+
+    const std::string_view greeting = greeting_text();
+    text_to_descriptor(greeting.substr(greeting.starts_with('.') ? 1 : 0), d);
+}
+
+void offer_new_name(descriptor& d)
+{
+    if (newlock_on)
+        turn_away(d, "The game is newlocked.\n\r");
+    else if (site_is_banned(d.host, BAN_NEWBIES))
+        turn_away(d, "New players are not allowed from your site.\n\r");
+    else if (is_claimed_elsewhere(d))
+        ask_name_again(d, "Illegal name, try another.\n\rName: ");
+    else
+        ask(d, format_text("Did I get that right, %s (Y/N)? ", d.ch->name), CONN_CONFIRM_NEW_NAME);
+}
+
+void take_name(descriptor& d, std::string_view line)
+{
+    if (line.empty())
+        return close_socket(d);
+
+    const std::string name = capitalize_first(line);
+    if (!name_is_acceptable(name))
+        return ask_name_again(d, "Illegal name, try another.\n\rName: ");
+
+    const admission result = admit(d, name);
+    if (result == admission::known_name)
+        ask(d, "Password: ", CONN_ASK_PASSWORD);
+    else if (result == admission::new_name)
+        offer_new_name(d);
+}
+
+void take_password(descriptor& d, std::string_view password)
+{
+    // Any time may have passed since the name: the character may have played, changed its password or been deleted.
+    const std::string name = d.ch->name.str();
+    recycle_char(*d.ch);
+    const admission result = admit(d, name);
+    if (result == admission::refused)
+        return;
+    if (result == admission::new_name || !platform::password_matches(password, d.ch->pcdata->password))
+        return turn_away(d, "Wrong password.\n\r");
+    if (is_already_playing(d) || reconnect_character(d))
+        return;
+
+    character& ch = *d.ch;
+    report_site(ch, format_text("%s@%s has connected.", ch.name, d.host));
+    ch.act.assign(PLR_COLOUR, d.ansi);
+    do_help(ch, is_immortal(ch) ? "imotd" : "motd");
+    d.connected = is_immortal(ch) ? CONN_READ_IMOTD : CONN_READ_MOTD;
+}
+
+void confirm_reconnect(descriptor& d, char answer)
+{
+    if (answer == 'n')
+        return ask_name_again(d, "Name: ");
+    if (answer != 'y')
+        return queue_to_descriptor(d, "Please type Y or N? ");
+
+    for (descriptor& other : descriptor_list)
+        if (&other != &d && holds_name(other, d.ch->name))
+            close_socket(other);
+    if (!reconnect_character(d))
+        ask_name_again(d, "Reconnect attempt failed.\n\rName: ");
+}
+
+void confirm_new_name(descriptor& d, char answer)
+{
+    if (answer == 'n')
+        return ask_name_again(d, "Ok, what IS it, then? ");
+    if (answer != 'y')
+        return queue_to_descriptor(d, "Please type Yes or No? ");
+
+    d.ch->act.assign(PLR_COLOUR, d.ansi);
+    ask(d, format_text("New character.\n\rGive me a password for %s: ", d.ch->name), CONN_NEW_PASSWORD);
+}
+
+} // namespace
+
+void nanny(descriptor& d, std::string_view line)
+{
+    line = skip_spaces(line);
+    switch (d.connected) {
+    case CONN_ASK_ANSI:
+        return take_colour_answer(d, line);
+    case CONN_ASK_NAME:
+        return take_name(d, line);
+    case CONN_ASK_PASSWORD:
+        return take_password(d, line);
+    case CONN_CONFIRM_RECONNECT:
+        return confirm_reconnect(d, answer_letter(line));
+    case CONN_CONFIRM_NEW_NAME:
+        return confirm_new_name(d, answer_letter(line));
+    case CONN_READ_IMOTD:
+        return show_motd(d);
+    case CONN_READ_MOTD:
+        return enter_game(d);
+    default:
+        if (take_creation_answer(d, line))
+            return;
+        log_bug("Nanny: bad d->connected %d.", d.connected);
+        close_socket(d);
+    }
+}
