@@ -48,7 +48,9 @@ bool store_password(character& ch, std::string_view password)
     if (save_char_obj(ch))
         return true;
 
+    // A save can fail after the file with the password has been replaced.
     ch.pcdata->password = old_hash;
+    save_char_obj(ch);
     return false;
 }
 
