@@ -31,8 +31,7 @@ public:
 
 bool falls_in_duel(const character& victim)
 {
-    return honor_circle_busy && victim.plr2.has(PLR2_CHALLENGER | PLR2_DUEL_FIGHTER) &&
-           victim.in_room->room_flags.has(ROOM_HON_CIRC);
+    return is_duellist(victim) && victim.in_room->room_flags.has(ROOM_HON_CIRC);
 }
 
 // Two thirds of what was earned towards the next level, less 50, and the unspent talent points.
@@ -207,6 +206,8 @@ void return_to_life(character& victim)
     const bool in_war = is_arena(victim);
     withdraw_from_war(victim);
     withdraw_from_duel(victim);
+    if (raid_stage >= RAID_STAGE_MAZE)
+        withdraw_from_raid(victim);
     if (in_war) {
         end_life(victim);
         relocate_char(victim, get_room_index(ROOM_VNUM_TEMPLE));

@@ -1,6 +1,7 @@
 #include "mechanics/combat/kill_rewards.hpp"
 
 #include "core/core.hpp"
+#include "gameplay/events/quests.hpp"
 #include "gameplay/talk/groups.hpp"
 #include "mechanics/progression/levels.hpp"
 #include "mechanics/progression/talents.hpp"
@@ -69,7 +70,7 @@ void note_quest_kill(character& killer, const character& victim)
         return;
     text_to_char("You have almost completed your QUEST!\n\r", killer);
     text_to_char("Return to the questmaster before your time runs out!\n\r", killer);
-    killer.quest_mob = -1;
+    killer.quest_mob = QUEST_TARGET_KILLED;
 }
 
 } // namespace
