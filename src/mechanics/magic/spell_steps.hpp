@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/net/act.hpp"
-#include "core/world/relations.hpp"
+#include "mechanics/combat/fight_state.hpp"
 
 #include <optional>
 
@@ -10,9 +10,9 @@
 // A caster and a victim, watched across whatever can kill or move either: a blow, or a message that a program hears.
 class engagement {
 public:
-    engagement(character& ch, character& victim) : ch_(ch), victim_(victim), ch_life_(ch), victim_life_(victim) {}
+    engagement(character& ch, character& victim) : ch_(ch), victim_(victim), lives_(ch, victim) {}
 
-    bool both_live() const { return !ch_life_.ended() && !victim_life_.ended(); }
+    bool both_live() const { return !lives_.ended(); }
     // Both live, in one room.
     bool holds() const { return both_live() && ch_.in_room == victim_.in_room; }
 
@@ -24,8 +24,7 @@ public:
 private:
     character& ch_;
     character& victim_;
-    life_watch ch_life_;
-    life_watch victim_life_;
+    fight_watch lives_;
 };
 
 // A row of a table of spells, found while compiling.
