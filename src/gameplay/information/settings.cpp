@@ -29,11 +29,10 @@ void remove_last_description_line(character& ch)
     show_description(ch);
 }
 
-// The login drops leading blanks, a line that begins with "!" repeats the one before it, and a tilde ends a stored
-// text.
+// The login drops leading blanks, and a tilde ends a stored text.
 bool is_usable_password(std::string_view password)
 {
-    return !is_space(password.front()) && !password.starts_with('!') && password.find('~') == password.npos;
+    return !is_space(password.front()) && password.find('~') == password.npos;
 }
 
 // False, with the old password still in force, when the new one cannot be stored.

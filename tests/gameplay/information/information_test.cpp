@@ -217,7 +217,7 @@ TEST_F(Settings, APasswordThatCouldNotBeTypedAtLoginIsRefused)
     EXPECT_THAT(type(ann, "password 'old one' Secret"), HasSubstr("Wrong password."));
     EXPECT_EQ(ann.wait, 40);
     EXPECT_THAT(type(ann, "password 'Old one' tiny"), HasSubstr("at least five"));
-    for (const std::string password : {"' Secret'", "Sec~ret", "!Secret"})
+    for (const std::string password : {"' Secret'", "Sec~ret"})
         EXPECT_THAT(type(ann, "password 'Old one' " + password), HasSubstr("not acceptable")) << password;
     EXPECT_EQ(ann.pcdata->password.view(), "Old one");
 }
