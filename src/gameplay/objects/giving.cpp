@@ -1,6 +1,7 @@
 #include "core/core.hpp"
 #include "core/world/vnums.hpp"
 #include "gameplay/events/quests.hpp"
+#include "gameplay/movement/arrival.hpp"
 #include "gameplay/objects/handling.hpp"
 #include "gameplay/objects/taking.hpp"
 #include "mechanics/specials/specials.hpp"
@@ -101,14 +102,14 @@ void drop_object(character& ch, object& obj, bool with_triggers)
 
 void drop_several(character& ch, const object_choice& choice)
 {
-    const stay_watch stay{ch};
+    const presence_watch presence{ch};
     bool found = false;
     for (object& obj : ch.carrying) {
         if (!offers_up(ch, obj, choice))
             continue;
         found = true;
         drop_object(ch, obj, false);
-        if (stay.ended())
+        if (presence.ended())
             return;
     }
     if (!found)

@@ -20,19 +20,6 @@ struct object_choice {
     std::string name;
 };
 
-// Ends when its character dies or leaves the room that it is in now.
-class stay_watch {
-public:
-    explicit stay_watch(character& ch) : ch_(ch), life_(ch), room_(ch.in_room) {}
-
-    bool ended() const { return life_.ended() || ch_.in_room != room_; }
-
-private:
-    const character& ch_;
-    life_watch life_;
-    const room_index* room_;
-};
-
 inline bool is_in_inventory(const object& obj, const character& ch)
 {
     return obj.carrier == &ch && !is_worn(obj);

@@ -1,6 +1,7 @@
 #include "gameplay/objects/magic_items.hpp"
 
 #include "core/core.hpp"
+#include "gameplay/movement/arrival.hpp"
 #include "gameplay/objects/handling.hpp"
 #include "mechanics/magic/casting.hpp"
 #include "mechanics/progression/improvement.hpp"
@@ -116,9 +117,9 @@ bool staff_reaches(skill_target target, const character& ch, const character& ot
 bool invoke_staff(character& ch, object& staff, int sn)
 {
     const item_use use{ch, staff, {.victim = &ch}};
-    const stay_watch stay{ch};
+    const presence_watch presence{ch};
     act_for_all("$n brandishes $p.", "You brandish $p.", ch, staff);
-    if (stay.ended())
+    if (presence.ended())
         return true;
     if (!masters(ch, staff, sn_staves)) {
         act("You fail to invoke $p.", ch, staff, {}, TO_ACTOR);
@@ -133,7 +134,7 @@ bool invoke_staff(character& ch, object& staff, int sn)
         return false;
     }
     for (character& other : ch.in_room->characters) {
-        if (stay.ended() || !staff.valid)
+        if (presence.ended() || !staff.valid)
             break;
         if (staff_reaches(target, ch, other)) {
             item_use{ch, staff, {.victim = &other}}.cast(sn);

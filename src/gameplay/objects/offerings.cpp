@@ -3,6 +3,7 @@
 #include "core/core.hpp"
 #include "core/world/vnums.hpp"
 #include "gameplay/information/look.hpp"
+#include "gameplay/movement/arrival.hpp"
 #include "gameplay/objects/handling.hpp"
 #include "gameplay/talk/groups.hpp"
 
@@ -61,7 +62,7 @@ void sacrifice_one(character& ch, std::string_view name)
 
 void sacrifice_several(character& ch, const object_choice& choice)
 {
-    const stay_watch stay{ch};
+    const presence_watch presence{ch};
     bool found = false;
     for (object& obj : ch.in_room->contents) {
         if (!choice.includes(obj) || !is_acceptable_sacrifice(obj) || is_unlooted_player_corpse(obj))
@@ -70,7 +71,7 @@ void sacrifice_several(character& ch, const object_choice& choice)
         const int silver = sacrifice_value(obj);
         extract_obj(obj);
         reward_sacrifice(ch, silver);
-        if (stay.ended())
+        if (presence.ended())
             break;
     }
 

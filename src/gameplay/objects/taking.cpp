@@ -2,6 +2,7 @@
 
 #include "core/core.hpp"
 #include "core/world/vnums.hpp"
+#include "gameplay/movement/arrival.hpp"
 #include "gameplay/objects/handling.hpp"
 #include "gameplay/talk/groups.hpp"
 
@@ -79,7 +80,7 @@ bool take_chosen(character& ch, const object_choice& choice, object* container)
         return obj != nullptr;
     }
 
-    const stay_watch stay{ch};
+    const presence_watch presence{ch};
     bool found = false;
     for (object& obj : objects) {
         if (!choice.includes(obj) || !sees_obj(ch, obj))
@@ -90,7 +91,7 @@ bool take_chosen(character& ch, const object_choice& choice, object* container)
             break;
         }
         pick_up_object(ch, obj, container);
-        if (stay.ended())
+        if (presence.ended())
             break;
     }
     return found;
@@ -138,9 +139,9 @@ void put_one(character& ch, std::string_view name, object& container)
 
 void put_several(character& ch, const object_choice& choice, object& container)
 {
-    const stay_watch stay{ch};
+    const presence_watch presence{ch};
     for (object& obj : ch.carrying) {
-        if (stay.ended() || !container.valid)
+        if (presence.ended() || !container.valid)
             return;
         if (offers_up(ch, obj, choice) && &obj != &container && weight_percent(obj) == 100 &&
             has_room_for(container, obj) && obj_carry_weight(obj) < single_weight_limit(container))
