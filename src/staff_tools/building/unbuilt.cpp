@@ -3,8 +3,16 @@
 
 #include "core/core.hpp"
 #include "staff_tools/building/area_copy.hpp"
+#include "staff_tools/building/areas.hpp"
+#include "staff_tools/building/bindings.hpp"
+#include "staff_tools/building/deleting.hpp"
+#include "staff_tools/building/editor_fields.hpp"
+#include "staff_tools/building/editor_help.hpp"
 #include "staff_tools/building/editors.hpp"
+#include "staff_tools/building/entry_commands.hpp"
 #include "staff_tools/building/help_editor.hpp"
+#include "staff_tools/building/mobile_editor.hpp"
+#include "staff_tools/building/object_editor.hpp"
 #include "staff_tools/building/program_editors.hpp"
 #include "staff_tools/building/reset_editor.hpp"
 #include "staff_tools/building/saving.hpp"
@@ -93,3 +101,37 @@
 {
     return {};
 }
+[[gnu::weak]] extern const olc_command_table object_olc_commands{};
+[[gnu::weak]] extern const olc_command_table mobile_olc_commands{};
+[[gnu::weak]] extern const olc_command_table mpcode_olc_commands{};
+[[gnu::weak]] extern const olc_command_table opcode_olc_commands{};
+[[gnu::weak]] extern const olc_command_table rpcode_olc_commands{};
+[[gnu::weak]] bool oedit_create(character& ch, std::string_view argument)
+{
+    return {};
+}
+[[gnu::weak]] bool oedit_show(character& ch, std::string_view argument)
+{
+    return {};
+}
+[[gnu::weak]] bool medit_create(character& ch, std::string_view argument)
+{
+    return {};
+}
+[[gnu::weak]] bool medit_show(character& ch, std::string_view argument)
+{
+    return {};
+}
+[[gnu::weak]] bool medit_delete(character& ch, std::string_view argument)
+{
+    return {};
+}
+[[gnu::weak]] bool oedit_delete(character& ch, std::string_view argument)
+{
+    return {};
+}
+[[gnu::weak]] bool redit_delete(character& ch, std::string_view argument)
+{
+    return {};
+}
+[[gnu::weak]] prototype_change::prototype_change(const obj_index& prototype) {}
