@@ -1,0 +1,109 @@
+#include "support/world_checks.hpp"
+
+#include "core/core.hpp"
+#include "gameplay/trade/auction.hpp"
+
+#include <map>
+
+namespace {
+
+class inspection {
+public:
+    std::vector<std::string> run()
+    {
+        for (const object& obj : object_list)
+            check_object(obj);
+        for (const character& ch : char_list)
+            check_character(ch);
+        room_index_hash.for_each([&](const room_index& room) { check_room(room); });
+        for (const area& region : area_list)
+            require(region.players == players_in_[&region], region.name, "miscounts its players");
+        for (const descriptor& d : descriptor_list)
+            check_connection(d);
+        return faults_;
+    }
+
+private:
+    void require(bool sound, std::string_view subject, std::string_view fault)
+    {
+        if (!sound)
+            faults_.push_back(format_text("%s %s", subject, fault));
+    }
+
+    static bool is_live(const pooled* record) { return !record || record->valid; }
+
+    void check_object(const object& obj)
+    {
+        const bool links_live = is_live(obj.in_room) && is_live(obj.carrier) && is_live(obj.container);
+        require(obj.valid && obj.obj_index->valid && links_live, obj.name, "points at a recycled record");
+        if (!links_live)
+            return;
+
+        const int places = (obj.in_room && obj.in_room->contents.contains(obj)) +
+                           (obj.carrier && obj.carrier->carrying.contains(obj)) +
+                           (obj.container && obj.container->contents.contains(obj));
+        const int links = (obj.in_room != nullptr) + (obj.carrier != nullptr) + (obj.container != nullptr);
+        require(places == links && places == (&obj == auction_item ? 0 : 1), obj.name, "is not in exactly one place");
+        require(obj.carrier || !is_worn(obj), obj.name, "is worn by nobody");
+        for (const key_node& node : obj.keyring)
+            require(node.key->valid, obj.name, "holds a deleted key");
+    }
+
+    void check_load(const character& ch)
+    {
+        int64_t weight = 0;
+        int count = 0;
+        for (const object& obj : ch.carrying) {
+            weight += obj_carry_weight(obj);
+            count += obj_carry_count(obj);
+        }
+        require(ch.carry_number == count, ch.name, "miscounts what it carries");
+        require(ch.carry_weight == weight, ch.name, "misweighs what it carries");
+    }
+
+    void check_character(const character& ch)
+    {
+        for (const pooled* link : std::initializer_list<const pooled*>{&ch, ch.master, ch.leader, ch.pet, ch.fighting,
+                                                                       ch.furniture, ch.desc, ch.mob_index, ch.in_room})
+            if (!is_live(link))
+                return require(false, ch.name, "points at a recycled record");
+
+        // The pet of a player who is still logging in waits nowhere.
+        const bool waits = ch.master && !char_list.contains(*ch.master);
+        require(waits || (ch.in_room && ch.in_room->characters.contains(ch)), ch.name, "is in no room");
+        require(is_npc(ch) ? ch.mob_index && !ch.pcdata : ch.pcdata && !ch.mob_index, ch.name, "is half a mobile");
+        require(!ch.desc || ch.desc->ch == &ch, ch.name, "has somebody else's connection");
+        require(!ch.furniture || ch.furniture->in_room == ch.in_room, ch.name, "sits on something elsewhere");
+        check_load(ch);
+    }
+
+    void check_room(const room_index& room)
+    {
+        int lights = 0;
+        for (const character& ch : room.characters) {
+            require(char_list.contains(ch), ch.name, "is in a room but not in the world");
+            const object* light = get_obj_at_wear_loc(ch, WEAR_LOC_LIGHT);
+            lights += light && is_lit_light(*light);
+            players_in_[room.area] += is_player(ch);
+        }
+        require(room.light == lights, room.name, "miscounts its lights");
+        for (const room_exit* exit : room.exits)
+            require(!exit || (exit->valid && is_live(exit->to_room)), room.name, "has an exit to a deleted room");
+    }
+
+    void check_connection(const descriptor& d)
+    {
+        require(is_live(d.ch) && is_live(d.original) && is_live(d.snooper), d.host, "points at a recycled record");
+        require(d.connected != CONN_PLAYING || (d.ch && char_list.contains(*d.ch)), d.host, "plays nobody");
+    }
+
+    std::vector<std::string> faults_;
+    std::map<const area*, int> players_in_;
+};
+
+} // namespace
+
+std::vector<std::string> world_faults()
+{
+    return inspection{}.run();
+}
