@@ -1,0 +1,194 @@
+#include "core/net/connection.hpp"
+#include "core/net/input.hpp"
+#include "support/game_test.hpp"
+
+using namespace std::string_literals;
+using testing::Each;
+using testing::ElementsAre;
+
+namespace {
+
+using lines = std::vector<std::string>;
+
+// The lines that the loop would be given, one for each pass, until there are no more.
+lines lines_from(descriptor& d, std::string_view bytes)
+{
+    d.inbuf += bytes;
+    lines taken;
+    for (assemble_input_line(d); !d.command_line.empty(); assemble_input_line(d))
+        taken.push_back(std::exchange(d.command_line, ""));
+    return taken;
+}
+
+std::string repeated(std::string_view text, int count)
+{
+    std::string all;
+    while (count-- > 0)
+        all += text;
+    return all;
+}
+
+} // namespace
+
+class Input : public game_test {};
+
+TEST_F(Input, BytesAreCutIntoPrintableLines)
+{
+    descriptor& d = *player("Ann").desc;
+    for (const auto& [bytes, expected] : std::vector<std::pair<std::string, lines>>{
+             {"one\r\n\r\ntwo\nthr", {"one", "two"}},
+             {"ee\r", {"three"}},
+             {"\bab\bc\n", {"ac"}},
+             {"\xff\xfd\x01\0\tlook\x7f\n"s, {"look"}},
+             {"!\n!again\n", {"look", "look"}},
+             {"\x01\x02\n", {" "}},
+             {std::string(254, 'a') + "\nnext\n", {std::string(254, 'a'), "next"}},
+         })
+        EXPECT_EQ(lines_from(d, bytes), expected);
+    EXPECT_EQ(heard(d), "");
+
+    EXPECT_EQ(lines_from(d, std::string(300, 'b') + "\ntyped ahead\n"), lines{std::string(254, 'b')});
+    EXPECT_EQ(heard(d), "Line too long.\n\r");
+}
+
+TEST_F(Input, PasswordsAreNeitherRememberedNorRepeated)
+{
+    descriptor& d = connect();
+    lines_from(d, "Ann\n");
+    for (const connection_state state : {CONN_ASK_PASSWORD, CONN_NEW_PASSWORD, CONN_CONFIRM_PASSWORD}) {
+        d.connected = state;
+        EXPECT_THAT(lines_from(d, "secret\n!bang\n"), ElementsAre("secret", "!bang"));
+        EXPECT_EQ(d.last_line, "Ann");
+    }
+}
+
+TEST_F(Input, TheTwentySixthEqualLineBecomesQuit)
+{
+    descriptor& d = *player("Ann").desc;
+    auto& ivo = immortal("Ivo");
+    ivo.wiznet.set(WIZNET_ON | WIZNET_SPAM);
+
+    EXPECT_THAT(lines_from(d, repeated("n\n", 30)), Each("n"));
+    EXPECT_THAT(lines_from(d, repeated("say $t\n", 20) + repeated("!\n", 5)), Each("say $t"));
+    EXPECT_EQ(lines_from(d, "!\n"), lines{"quit"});
+    EXPECT_THAT(heard(d), HasSubstr("PUT A LID ON IT"));
+    EXPECT_THAT(heard(ivo), AllOf(HasSubstr("spam Ann spam"), HasSubstr("Say $t")));
+
+    EXPECT_EQ(lines_from(d, repeated("pass secret other\n", 26)).back(), "quit");
+    EXPECT_THAT(heard(ivo), AllOf(HasSubstr("spam Ann spam"), Not(HasSubstr("secret"))));
+}
+
+TEST_F(Input, ASpeedwalkGoesBeforeWhatIsTyped)
+{
+    descriptor& d = *player("Ann").desc;
+    for (const auto& [run, expected] : std::vector<std::pair<std::string, lines>>{
+             {"3n2e", {"n", "n", "n", "e", "e"}},
+             {"10s", lines(10, "s")},
+             {"0nuu", {"u", "u"}},
+             {"2onn", {"open north", "n"}},
+             {"w3", {"w"}},
+         }) {
+        d.run_buffer = run;
+        EXPECT_EQ(lines_from(d, ""), expected) << run;
+    }
+
+    d.run_buffer = "d";
+    d.inbuf = "look\n";
+    assemble_input_line(d);
+    EXPECT_EQ(std::exchange(d.command_line, ""), "d");
+    EXPECT_FALSE(d.run_buffer.empty()) << "the run is on during its last step";
+    EXPECT_EQ(lines_from(d, ""), lines{"look"});
+    EXPECT_TRUE(d.run_buffer.empty());
+}
+
+class GamePass : public game_test {};
+
+TEST_F(GamePass, LagHoldsLinesBackAndEachPassTakesOne)
+{
+    auto& ann = player("Ann");
+    pulses(1);
+    ann.wait = 3;
+    ann.daze = 2;
+    ann.desc->inbuf = "alias\nxyzzy\n";
+
+    pulses(3);
+    EXPECT_EQ(ann.desc->inbuf, "alias\nxyzzy\n");
+    EXPECT_EQ(ann.daze, 0);
+    pulses(1);
+    EXPECT_THAT(heard(ann), AllOf(HasSubstr("no aliases"), Not(HasSubstr("Huh?"))));
+    pulses(1);
+    EXPECT_THAT(heard(ann), HasSubstr("Huh?"));
+}
+
+TEST_F(GamePass, TheTickComesOnTheFirstPulseAndEveryMinuteAfter)
+{
+    auto& ivo = immortal("Ivo");
+    ivo.wiznet.set(WIZNET_ON | WIZNET_TICKS);
+    pulses(1);
+    EXPECT_THAT(heard(ivo), HasSubstr("TICK!"));
+    pulses(PULSE_TICK - 1);
+    EXPECT_THAT(heard(ivo), Not(HasSubstr("TICK!")));
+    pulses(1);
+    EXPECT_THAT(heard(ivo), HasSubstr("TICK!"));
+}
+
+TEST_F(GamePass, ALineBringsAnIdlePlayerBackFromTheVoid)
+{
+    auto& bob = player("Bob", {.room = GARDEN});
+    auto& ann = player("Ann", {.room = ROOM_VNUM_VOID});
+    ann.pre_void_room = room(GARDEN);
+    type(ann, "");
+    EXPECT_EQ(ann.in_room, &room(GARDEN));
+    EXPECT_FALSE(ann.pre_void_room);
+    EXPECT_THAT(heard(bob), HasSubstr("Ann has returned from the void."));
+}
+
+TEST_F(GamePass, SlowPasswordChecksTakeTurnsAndLeaveTimeForPlayers)
+{
+    const auto type_new_password = [&]() -> descriptor& {
+        descriptor& d = connect();
+        d.ch = &alloc_char();
+        d.ch->pcdata = &alloc_pcdata();
+        d.ch->desc = &d;
+        d.connected = CONN_NEW_PASSWORD;
+        d.inbuf = "secret\n";
+        return d;
+    };
+    const auto unchecked = [] {
+        return descriptor_list.count_if([](const descriptor& d) { return d.connected == CONN_NEW_PASSWORD; });
+    };
+
+    auto& ann = player("Ann");
+    for (int count = 0; count < 200; ++count)
+        type_new_password();
+    ann.desc->inbuf = "xyzzy\n";
+    pulses(1);
+    EXPECT_THAT(heard(ann), HasSubstr("Huh?"));
+    const int left_over = unchecked();
+    EXPECT_GT(left_over, 100);
+
+    // The newest connection is the first that a pass looks at.
+    descriptor& latecomer = type_new_password();
+    pulses(2);
+    EXPECT_LT(unchecked(), left_over);
+    EXPECT_EQ(latecomer.connected, CONN_NEW_PASSWORD);
+}
+
+TEST_F(GamePass, ClosingAtShutdownSendsTheLastWordsAndEmptiesTheWorld)
+{
+    auto& ivo = immortal("Ivo");
+    auto& rat = mobile(RAT);
+    descriptor& d = *std::exchange(ivo.desc, nullptr);
+    d.original = &ivo;
+    d.ch = &rat;
+    rat.desc = &d;
+
+    shutdown_requested = true;
+    text_to_char("Goodbye.", rat);
+    close_socket(d);
+    EXPECT_THAT(heard(d), HasSubstr("Goodbye."));
+    EXPECT_FALSE(ivo.valid);
+    EXPECT_FALSE(rat.desc);
+    EXPECT_EQ(room(HALL).characters.size(), 1);
+    EXPECT_EQ(find_player("Ivo"), nullptr);
+}

@@ -1,0 +1,301 @@
+#include "core/net/pager.hpp"
+#include "core/server/game_loop.hpp"
+#include "support/game_test.hpp"
+
+using testing::EndsWith;
+
+class Output : public game_test {
+protected:
+    // What the loop sends after a command that has said nothing.
+    std::string prompt_of(character& ch)
+    {
+        heard(ch);
+        ch.desc->got_command = true;
+        flush_output(*ch.desc, true);
+        return heard(ch);
+    }
+
+    character& prompted_player(std::string_view prompt)
+    {
+        character& ch = player("Ann");
+        ch.comm.set(COMM_PROMPT | COMM_COMPACT);
+        ch.prompt = prompt;
+        return ch;
+    }
+};
+
+TEST_F(Output, ColourCodesBecomeSequencesOrVanish)
+{
+    struct row {
+        std::string_view text, coloured, plain;
+    };
+    auto& ann = player("Ann");
+    for (const auto& [text, coloured, plain] : {
+             row{"{RHello{x", "\033[1;31mHello\033[0m", "Hello"},
+             row{"{ba{Db", "\033[0;34ma\033[1;30mb", "ab"},
+             row{"a{{b", "a{b", "ab"},
+             row{"{/{*", "\n\a", ""},
+             row{"{q{\xff", "\033[0m\033[0m", ""},
+             row{"end{", "end\033[0m", "end"},
+         }) {
+        ann.act.set(PLR_COLOUR);
+        EXPECT_EQ(colour_to_buffer(text, ann), coloured);
+        ann.act.clear(PLR_COLOUR);
+        EXPECT_EQ(colour_to_buffer(text, ann), plain);
+    }
+
+    // A mobile's warrior bit is a player's colour bit.
+    ann.act.set(ACT_NPC | ACT_WARRIOR);
+    EXPECT_EQ(colour_to_buffer("{RHello", ann), "Hello");
+}
+
+TEST_F(Output, OnlyUnaskedOutputStartsOnAFreshLine)
+{
+    auto& ann = player("Ann");
+    EXPECT_EQ(type(ann, "xyzzy"), "Huh?\n\r");
+    pulses(1);
+    heard(ann);
+    text_to_char("One.", ann);
+    text_to_char("Two.", ann);
+    EXPECT_EQ(heard(ann), "\n\rOne.Two.");
+}
+
+TEST_F(Output, PromptCodesShowTheCharacterAndItsRoom)
+{
+    auto& ann = prompted_player("%h/%Hhp %e%% %a%c%R%q|%");
+    ann.hp = 20;
+    ann.alignment = -400;
+    ann.prefix = "{Rsay";
+    EXPECT_EQ(prompt_of(ann), "\n\r20/100hp N% -400\n\r  | {Rsay");
+
+    ann.prefix = "";
+    ann.prompt = "%a %r %e";
+    ann.level = 9;
+    ann.affected_by.set(AFF_BLIND);
+    relocate_char(ann, &room(ISLAND));
+    EXPECT_EQ(prompt_of(ann), "\n\revil darkness none");
+
+    ann.prompt = "%R";
+    ann.level = LEVEL_IMMORTAL;
+    ann.comm.set(COMM_QPROMPT);
+    ann.quest_time_left = 7;
+    EXPECT_EQ(prompt_of(ann), "[QP:0 QTL:7]\n\r3004");
+
+    ann.comm.set(COMM_AFK);
+    EXPECT_EQ(prompt_of(ann), "<AFK> ");
+    ann.prompt = "";
+    EXPECT_EQ(prompt_of(ann), "<20hp 100m 100mv> ");
+}
+
+TEST_F(Output, TheBandedPromptColoursHitPointsByWhatIsLeft)
+{
+    auto& ann = prompted_player("ignored");
+    ann.comm.set(COMM_PROMPT_COLOR);
+    ann.act.set(PLR_COLOUR);
+    for (const auto& [hp, band] : {std::pair{75, "{G"}, {74, "{g"}, {49, "{Y"}, {24, "{r"}, {8, "{r"}, {7, "{R"}}) {
+        ann.hp = hp;
+        EXPECT_THAT(prompt_of(ann), HasSubstr(colour_to_buffer(format_text("{c<%s%d{c/100hp", band, hp), ann)));
+    }
+}
+
+TEST_F(Output, TheOpponentsHealthBarKeepsItsWidth)
+{
+    struct row {
+        int hp, max_hp;
+        std::string_view bar;
+    };
+    auto& ann = player("Ann");
+    auto& guard = mobile(GUARD);
+    ann.fighting = &guard;
+    for (const auto& [hp, max_hp, bar] : {
+             row{100, 100, "[.1.2.3.4.5.6.7.8.9.10]"},
+             row{INT_MAX, 1, "[.1.2.3.4.5.6.7.8.9.10]"},
+             row{99, 100, "[.1.2.3.4.5.6.7.8.9.  ]"},
+             row{47, 100, "[.1.2.3.4.            ]"},
+             row{-9, 100, "[                     ]"},
+             row{5, 0, "[                     ]"},
+         }) {
+        guard.hp = hp;
+        guard.max_hp = max_hp;
+        EXPECT_EQ(prompt_of(ann), format_text("%s \n\r\n\r", bar));
+    }
+}
+
+TEST_F(Output, ThePagerShowsAPageForEachEmptyLineUntilAWordIsTyped)
+{
+    auto& ann = player("Ann");
+    ann.lines = 3;
+    ann.desc->got_command = true;
+    paged_text_to_char("1\n\r2\n\r3\n\r4\n\r5\n\r6\n\r7\n\r8\n\r", ann);
+    EXPECT_EQ(heard(ann), "1\n\r2\n\r3\n[Hit Return to continue]\n\r");
+    EXPECT_EQ(type(ann, ""), "\r4\n\r5\n\r[Hit Return to continue]\n\r");
+    EXPECT_EQ(type(ann, "xyzzy"), "");
+    EXPECT_EQ(type(ann, "xyzzy"), "Huh?\n\r");
+
+    paged_text_to_char("1\n\r2\n\r3\n\r \n\r", ann);
+    EXPECT_FALSE(is_paging(*ann.desc)) << "only blank space was left";
+
+    paged_text_to_char("1\n\r2\n\r3\n\r4\n\r", ann);
+    act("You sneeze.", ann, {}, {}, TO_ACTOR);
+    EXPECT_FALSE(is_paging(*ann.desc));
+}
+
+TEST_F(Output, ASnooperSeesCommandsOutputAndTheEnd)
+{
+    auto& ann = player("Ann");
+    auto& ivo = immortal("Ivo", ISLAND);
+    ann.desc->snooper = ivo.desc;
+
+    type(ann, "xyzzy");
+    EXPECT_THAT(heard(ivo), AllOf(HasSubstr("% xyzzy\n\r"), EndsWith("Ann> Huh?\n\r")));
+    type(ann, "password secret other");
+    EXPECT_THAT(heard(ivo), AllOf(HasSubstr("% \n\r"), Not(HasSubstr("secret"))));
+    drop_link(ann);
+    EXPECT_THAT(heard(ivo), HasSubstr("Your victim has left the game."));
+}
+
+TEST_F(Output, AnOverflowClosesTheConnectionOnlyWhenThePassEnds)
+{
+    auto& ann = player("Ann");
+    for (int block = 0; block < 10; ++block)
+        text_to_char(std::string(100'000, 'x'), ann);
+    ASSERT_TRUE(ann.desc);
+
+    pulses(1);
+    EXPECT_FALSE(ann.desc);
+    const std::string log = log_text();
+    EXPECT_EQ(log.find("Buffer overflow"), log.rfind("Buffer overflow"));
+    expect_bug("Buffer overflow. Closing.");
+}
+
+TEST_F(Output, AClientThatNeverReadsLosesOnlyItsOwnLink)
+{
+    auto& ann = player("Ann");
+    auto& bob = player("Bob");
+    for (int pass = 0; pass < 200 && ann.desc; ++pass) {
+        text_to_char(std::string(100'000, 'x'), ann);
+        run_game_pass();
+    }
+    EXPECT_FALSE(ann.desc);
+    EXPECT_THAT(heard(bob), HasSubstr("Ann has lost his link."));
+    // It ends in a refused send or in a full buffer, depending on how the system reports a full socket.
+    if (log_text().find("Buffer overflow") != std::string::npos)
+        expect_bug("Buffer overflow");
+}
+
+class Act : public game_test {};
+
+TEST_F(Act, EachAudienceReachesItsOwnReaders)
+{
+    auto& ann = player("Ann");
+    auto& bob = player("Bob");
+    auto& cid = player("Cid");
+    auto& dot = player("Dot");
+    dot.position = POSITION_SLEEPING;
+
+    const auto readers = [&](act_target audience, int min_position = POSITION_RESTING) {
+        act("Hello.", ann, {}, bob, audience, min_position);
+        std::string initials;
+        for (character* ch : {&ann, &bob, &cid, &dot})
+            if (!heard(*ch).empty())
+                initials += ch->name.view().front();
+        return initials;
+    };
+    EXPECT_EQ(readers(TO_ACTOR), "A");
+    EXPECT_EQ(readers(TO_VICT), "B");
+    EXPECT_EQ(readers(TO_ROOM), "BC");
+    EXPECT_EQ(readers(TO_ROOM_NOT_VICT), "C");
+    EXPECT_EQ(readers(TO_ALL), "ABC");
+    EXPECT_EQ(readers(TO_ALL, POSITION_DEAD), "ABCD");
+    relocate_char(bob, &room(ISLAND));
+    EXPECT_EQ(readers(TO_VICT), "B");
+}
+
+TEST_F(Act, CodesSayWhatTheReaderMaySee)
+{
+    auto& ann = player("Ann", {.sex = SEX_FEMALE});
+    auto& bob = player("Bob");
+    auto& sword = give(ann, SWORD);
+    const auto sentence = [&](act_template format, act_arg first, act_arg second) {
+        bob.desc->got_command = true;
+        act(format, ann, first, second, TO_ROOM);
+        return heard(bob);
+    };
+
+    EXPECT_EQ(sentence("$e $m $s $n, $E $M $S $N", {}, bob), "She her her Ann, he him his Bob\n\r");
+    EXPECT_EQ(sentence("$p, $P", sword, give(ann, BAG)), "A sword, a bag\n\r");
+    EXPECT_EQ(sentence("$t $T $d", "$n", "Gate north"), "$n Gate north gate\n\r");
+    EXPECT_EQ(sentence("$d", {}, {}), "Door\n\r");
+    EXPECT_EQ(sentence(act_format("$n: %s", "$t$$p$"), {}, {}), "Ann: $t$$p$\n\r");
+
+    ann.affected_by.set(AFF_INVISIBLE);
+    sword.extra_flags.set(EXTRA_INVIS);
+    EXPECT_EQ(sentence("$n drops $p.", sword, {}), "Someone drops something.\n\r");
+
+    EXPECT_EQ(sentence("a{{Rb", {}, {}), "ARb\n\r");
+    bob.act.set(PLR_COLOUR);
+    EXPECT_EQ(sentence("a{{Rb", {}, {}), "A\033[1;31mb\n\r");
+}
+
+TEST_F(Act, ABadCodeIsMarkedAndLogged)
+{
+    struct row {
+        std::string_view format;
+        act_arg first, second;
+        std::string_view bug;
+    };
+    auto& ann = player("Ann");
+    auto& sword = give(ann, SWORD);
+    for (const auto& [format, first, second, bug] : {
+             row{"[$x]", {}, {}, "bad code 120."},
+             row{"[$t]", {}, {}, "bad code 116."},
+             row{"[$p]", "text", {}, "bad code 112."},
+             row{"[$N]", {}, sword, "bad code 78."},
+             row{"[$d]", {}, ann, "bad code 100."},
+             row{"[$N]", {}, {}, "missing arg2 for code 78."},
+             row{"[$", {}, {}, "bad code 0."},
+         }) {
+        act(act_template::from_data(format), ann, first, second, TO_ACTOR);
+        EXPECT_THAT(heard(ann), HasSubstr("[ <@@@> ")) << format;
+        expect_bug(bug);
+    }
+
+    act("Hello.", ann, {}, sword, TO_VICT);
+    expect_bug("Act: null vch with TO_VICT.");
+}
+
+TEST_F(Act, AnImmortalInAMobileHearsTheRoom)
+{
+    auto& ivo = immortal("Ivo", ISLAND);
+    auto& rat = mobile(RAT);
+    type(ivo, "");
+    descriptor& d = *std::exchange(ivo.desc, nullptr);
+    d.original = &ivo;
+    d.ch = &rat;
+    rat.desc = &d;
+
+    act("$n waves.", player("Ann"), {}, {}, TO_ROOM);
+    EXPECT_EQ(heard(d), "Ann waves.\n\r");
+}
+
+TEST_F(Act, ArenasAreRelayedToTheirOwnViewingRooms)
+{
+    for (const int vnum : {ROOM_VNUM_WAR_VIEWING, ROOM_VNUM_DUEL_VIEWING})
+        if (!room_index_hash.find(vnum))
+            new_room(vnum);
+    auto& ann = player("Ann");
+    auto& war_fan = player("Bob", {.room = ROOM_VNUM_WAR_VIEWING});
+    auto& duel_fan = player("Cid", {.room = ROOM_VNUM_DUEL_VIEWING});
+    war_fan.position = POSITION_SLEEPING;
+
+    room(HALL).room_flags.set(ROOM_ARENA);
+    act("$n charges.", ann, {}, {}, TO_ROOM);
+    act("You charge.", ann, {}, {}, TO_ALL);
+    EXPECT_EQ(heard(war_fan), "\n\rAnn charges.\n\r");
+    EXPECT_EQ(heard(duel_fan), "");
+
+    room(HALL).room_flags.toggle(ROOM_ARENA | ROOM_HON_CIRC);
+    act("$n bows.", ann, {}, {}, TO_ROOM_NOT_VICT);
+    EXPECT_EQ(heard(war_fan), "");
+    EXPECT_EQ(heard(duel_fan), "\n\rAnn bows.\n\r");
+}
