@@ -29,7 +29,7 @@ std::int64_t milliseconds_for_eight_pulses(tcp_client& client)
 
 class Server : public testing::Test {
 protected:
-    running_server server;
+    running_server server{copy_fixture_world};
 };
 
 TEST_F(Server, ABadCommandLineGetsItsMessageAndExitCodeOne)
@@ -49,7 +49,7 @@ TEST_F(Server, ABadCommandLineGetsItsMessageAndExitCodeOne)
 TEST_F(Server, APortInUseEndsTheSecondServer)
 {
     server.start();
-    running_server second;
+    running_server second{copy_fixture_world};
     second.launch({std::to_string(server.port())});
     EXPECT_EQ(second.wait_for_exit(), 1);
     EXPECT_THAT(second.log(), HasSubstr("Init socket: bind: "));

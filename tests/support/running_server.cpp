@@ -2,7 +2,6 @@
 
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
-#include "support/places.hpp"
 
 #include <gtest/gtest.h>
 
@@ -60,9 +59,10 @@ std::string log_path(const std::string& folder)
 
 } // namespace
 
-running_server::running_server() : executable(server_executable()), folder_(make_scratch_folder())
+running_server::running_server(void (*copy_world)(const std::string& folder))
+    : executable(server_executable()), folder_(make_scratch_folder())
 {
-    copy_shipped_world(folder_);
+    copy_world(folder_);
 }
 
 running_server::~running_server()

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "support/places.hpp"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The real executable in a game folder of its own, which starts as a copy of the shipped world and may be changed
-// before the server is started. It is killed when the test ends, and its log is shown if the test failed.
+// The real executable in a game folder of its own, which may be changed before the server is started. It is killed
+// when the test ends, and its log is shown if the test failed.
 class running_server {
 public:
-    running_server();
+    explicit running_server(void (*copy_world)(const std::string& folder) = copy_shipped_world);
     ~running_server();
     running_server(const running_server&) = delete;
     running_server& operator=(const running_server&) = delete;

@@ -36,8 +36,11 @@ bool tcp_client::receive()
 {
     char block[16384];
     const ssize_t count = recv(socket_, block, sizeof block, 0);
-    if (count < 0 && errno == EAGAIN)
+    if (count < 0 && errno == EAGAIN) {
         ADD_FAILURE() << "the server has gone silent";
+        // So that the test's later reads do not wait as long again.
+        shutdown(socket_, SHUT_RDWR);
+    }
     if (count > 0)
         unread_.append(block, count);
     return count > 0;

@@ -1,7 +1,7 @@
 #include "core/server/boot.hpp"
 
 #include "core/core.hpp"
-#include "core/server/interpreter.hpp"
+#include "core/server/disabled_commands.hpp"
 #include "core/storage/area_list.hpp"
 #include "core/storage/files.hpp"
 #include "core/storage/old_sections.hpp"

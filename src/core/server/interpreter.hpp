@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/server/disabled_commands.hpp"
 #include "core/world/records.hpp"
 
 // Who is running which command where, for the crash note.

@@ -9,7 +9,7 @@ protected:
     {
         social_entry& social = *social_table.emplace(social_table.begin());
         social.name = name;
-        const std::string_view texts[] = {"You go.",       "$n goes.", "You go at $N.",       "$n goes at $N.",
+        const std::string_view texts[] = {"You go.",         "$n goes.", "You go at $N.",       "$n goes at $N.",
                                           "$n goes at you.", "Unused.",  "You go at yourself.", "$n goes at $mself."};
         std::ranges::copy(texts, social.message.begin());
     }
