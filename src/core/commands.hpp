@@ -21,6 +21,3 @@ struct command_entry {
 
 // The row that interpret_command would pick for this character's line; null for a social or an unknown word.
 const command_entry* command_for_line(const character& ch, std::string_view line);
-
-// The first social that the word abbreviates, or null.
-const social_entry* find_social(std::string_view word);

@@ -10,8 +10,8 @@
 
 namespace {
 
-// With the pulse that may pass before anyone looks again, two seconds.
-constexpr int64_t LOOKUP_PATIENCE_MILLISECONDS = 1750;
+// With a pulse of waiting to be accepted, and another before the next look, this makes two seconds at most.
+constexpr int64_t LOOKUP_PATIENCE_MILLISECONDS = 1500;
 
 // A connection that waits for its host's name, which the ban test needs.
 struct arrival {

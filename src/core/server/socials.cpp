@@ -1,6 +1,5 @@
 #include "core/server/socials.hpp"
 
-#include "core/commands.hpp"
 #include "core/core.hpp"
 #include "core/server/interpreter.hpp"
 
@@ -83,16 +82,11 @@ void perform_social(const social_entry& social, character& ch, std::string_view 
 
 } // namespace
 
-const social_entry* find_social(std::string_view word)
-{
-    const int row = row_by_name(social_table, word);
-    return row < 0 ? nullptr : &social_table[row];
-}
-
 bool run_social(character& ch, std::string_view word, std::string_view argument)
 {
-    const social_entry* social = find_social(word);
-    if (social)
-        perform_social(*social, ch, argument);
-    return social != nullptr;
+    const int row = row_by_name(social_table, word);
+    if (row < 0)
+        return false;
+    perform_social(social_table[row], ch, argument);
+    return true;
 }
