@@ -4,7 +4,6 @@
 
 std::string_view trigger_name(flag_bits trigger);
 
-void do_mob(character& ch, std::string_view argument);
 void do_mpdump(character& ch, std::string_view argument);
 void do_mpstat(character& ch, std::string_view argument);
 void do_opdump(character& ch, std::string_view argument);

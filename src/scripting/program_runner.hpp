@@ -1,8 +1,12 @@
 #pragma once
 
-#include "core/world/records.hpp"
+#include "scripting/program_owner.hpp"
 
-void resume_sleeping_progs();
+constexpr int MAX_CALL_LEVEL = 5;
 
-// Those that the character runs or is the actor of.
-void drop_sleeping_progs_of(character& ch);
+// The programs in progress in the whole world, sleeping ones included.
+inline int prog_call_level = 0;
+
+// Runs a program, which can kill. Lines count from 1, without the blank ones. A later start line resumes a program
+// that slept, and takes over its unit of prog_call_level.
+void program_flow(const prog_context& run, std::string_view code, int start_line = 1);

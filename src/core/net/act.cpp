@@ -2,6 +2,7 @@
 
 #include "core/core.hpp"
 #include "core/net/colour.hpp"
+#include "core/net/distant_act.hpp"
 #include "core/world/vnums.hpp"
 
 #include <optional>
@@ -212,6 +213,13 @@ void tell_occupants(message& news, const room_index& room, int min_position, con
     }
 }
 
+void tell_room(message& news, room_index& room, int min_position, const character& actor, const character* left_out)
+{
+    relay_to_viewers(news, room);
+    tell_occupants(news, room, min_position, &actor, left_out);
+    news.offer_to_things_in(room);
+}
+
 } // namespace
 
 std::string literal_dollars(std::string_view text)
@@ -245,9 +253,15 @@ void act(act_template format, character& actor, act_arg first, act_arg second, a
         break;
     case TO_ROOM:
     case TO_ROOM_NOT_VICT:
-        relay_to_viewers(news, room);
-        tell_occupants(news, room, min_position, &actor, audience == TO_ROOM_NOT_VICT ? second.ch : nullptr);
-        news.offer_to_things_in(room);
+        tell_room(news, room, min_position, actor, audience == TO_ROOM_NOT_VICT ? second.ch : nullptr);
         break;
     }
+}
+
+void act_in_room(act_template format, character& actor, room_index& room)
+{
+    if (format.empty())
+        return;
+    message news{format.text(), actor, {}, {}};
+    tell_room(news, room, POSITION_RESTING, actor, nullptr);
 }

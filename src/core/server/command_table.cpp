@@ -58,6 +58,7 @@
 #include "mechanics/progression/remort.hpp"
 #include "mechanics/progression/skill_groups.hpp"
 #include "mechanics/progression/talents.hpp"
+#include "scripting/commands/command_sets.hpp"
 #include "scripting/inspection.hpp"
 #include "staff_tools/admin/bans.hpp"
 #include "staff_tools/admin/discipline.hpp"

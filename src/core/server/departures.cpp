@@ -3,7 +3,7 @@
 #include "gameplay/events/raids.hpp"
 #include "gameplay/events/wars.hpp"
 #include "gameplay/trade/auction.hpp"
-#include "scripting/program_runner.hpp"
+#include "scripting/sleeping_programs.hpp"
 #include "staff_tools/admin/server_control.hpp"
 
 void before_char_extracted(character& ch)

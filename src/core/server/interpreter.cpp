@@ -45,6 +45,12 @@ const command_entry* find_command(std::string_view word, int trust)
     return nullptr;
 }
 
+// An alias would have its owner run the script's line later on, by typing something harmless.
+bool is_barred_to_scripts(const command_entry& command)
+{
+    return command.level >= LEVEL_IMMORTAL || command.keyword == "delete" || command.keyword == "alias";
+}
+
 void log_command(character& ch, std::string_view line)
 {
     const std::string entry = format_text("Log %s: %s", ch.name, line);
@@ -118,6 +124,8 @@ void interpret_command(character& ch, std::string_view line)
     std::string_view argument = own_line;
     const std::string word = peel_command_word(argument);
     const command_entry* command = find_command(word, effective_trust(ch));
+    if (command && script_depth > 0 && is_barred_to_scripts(*command))
+        return log_bug("Interpret: a script may not make %s run '%s'.", ch.name, command->keyword);
 
     const command_log log_mode = command ? command->log : COMMAND_LOG_DEFAULT;
     const std::string_view shown_line = log_mode == COMMAND_LOG_NEVER ? empty_string : own_line;

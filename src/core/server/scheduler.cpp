@@ -10,7 +10,7 @@
 #include "gameplay/talk/jukebox.hpp"
 #include "gameplay/trade/auction.hpp"
 #include "mechanics/combat/rounds.hpp"
-#include "scripting/program_runner.hpp"
+#include "scripting/sleeping_programs.hpp"
 #include "staff_tools/admin/timed_reboot.hpp"
 
 namespace {
