@@ -142,6 +142,17 @@ std::string wrap_string(std::string_view text)
     return wrapped;
 }
 
+std::string in_columns(const std::vector<std::string>& cells, std::size_t per_line)
+{
+    std::string text;
+    for (std::size_t count = 1; count <= cells.size(); ++count) {
+        text += cells[count - 1];
+        if (count % per_line == 0 || count == cells.size())
+            text += "\n\r";
+    }
+    return text;
+}
+
 std::string trim_string(std::string_view text)
 {
     return std::string{without_leading_blanks(text.substr(0, text.find_last_not_of(' ') + 1))};

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Lines end in "\n" or "\n\r" and are numbered from 1.
 
@@ -18,6 +19,9 @@ std::string replace_substring(std::string_view text, std::string_view old_part, 
 
 // One paragraph of lines that fit the screen, with a capital to start each sentence and two blanks to end it.
 std::string wrap_string(std::string_view text);
+
+// The cells as they are, with a line end after every so many and after the last.
+std::string in_columns(const std::vector<std::string>& cells, std::size_t per_line);
 
 std::string trim_string(std::string_view text);
 std::string capitalize_each_word(std::string_view text);

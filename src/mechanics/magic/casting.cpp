@@ -139,15 +139,15 @@ void let_victim_answer(int sn, character& ch, spell_target target, const engagem
 std::optional<int> castable_spell(character& ch, std::string_view name)
 {
     if (name.empty())
-        return refuse("Cast which what where?\n\r", ch);
+        return refuse_cast("Cast which what where?\n\r", ch);
 
     const int sn = spell_by_name_for_char(ch, name);
     if (sn < 1 || skill_table[sn].spell_handler == spell_null || !knows_skill_row(ch, sn))
-        return refuse("You don't know any spells of that name.\n\r", ch);
+        return refuse_cast("You don't know any spells of that name.\n\r", ch);
     if (ch.position < skill_table[sn].min_position)
-        return refuse("You can't concentrate enough.\n\r", ch);
+        return refuse_cast("You can't concentrate enough.\n\r", ch);
     if (ch.in_room->room_flags.has(ROOM_NOMAGIC))
-        return refuse("You utter the words ... But nothing happens.\n\r", ch);
+        return refuse_cast("You utter the words ... But nothing happens.\n\r", ch);
     return sn;
 }
 
@@ -164,7 +164,7 @@ std::optional<int> cast_once(character& ch, std::string_view line, cast_pass pas
     if (!target)
         return std::nullopt;
     if (is_player(ch) && ch.mana < cost)
-        return refuse("You don't have enough mana.\n\r", ch);
+        return refuse_cast("You don't have enough mana.\n\r", ch);
 
     const engagement cast = watch_cast(ch, *target);
     if (pass == cast_pass::first && sn != sn_ventriloquate)

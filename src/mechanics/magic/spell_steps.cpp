@@ -19,7 +19,7 @@ void engagement::retaliate() const
     attack_round(victim_, ch_, ATTACK_TYPE_NONE);
 }
 
-std::nullopt_t refuse(std::string_view reason, const character& ch)
+std::nullopt_t refuse_cast(std::string_view reason, const character& ch)
 {
     text_to_char(reason, ch);
     return std::nullopt;

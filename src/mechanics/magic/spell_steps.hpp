@@ -37,7 +37,7 @@ consteval const auto& row_for_spell(const auto& table, int sn)
 }
 
 // Tells the reason, and is the empty answer of a search.
-std::nullopt_t refuse(std::string_view reason, const character& ch);
+std::nullopt_t refuse_cast(std::string_view reason, const character& ch);
 
 // One text for a caster who is the target, another for one who aimed at $N.
 void tell_caster(character& ch, character& victim, std::string_view to_self, act_template about_other);

@@ -11,7 +11,7 @@ using found_target = std::optional<spell_target>;
 found_target unless_own_master(character& ch, character& victim)
 {
     if (ch.affected_by.has(AFF_CHARM) && ch.master == &victim)
-        return refuse("You can't do that on your own follower.\n\r", ch);
+        return refuse_cast("You can't do that on your own follower.\n\r", ch);
     return victim;
 }
 
@@ -19,7 +19,7 @@ found_target attack_on(character& ch, character& victim, bool blame)
 {
     if (is_player(ch)) {
         if (is_safe(ch, victim) && &victim != &ch)
-            return refuse("Not on that target.\n\r", ch);
+            return refuse_cast("Not on that target.\n\r", ch);
         if (blame)
             check_killer(ch, victim);
     }
@@ -30,7 +30,7 @@ found_target attack_on(character& ch, character& victim, bool blame)
 found_target hex_on(character& ch, character& victim)
 {
     if (is_safe_from_spell(ch, victim, false) && &victim != &ch)
-        return refuse("Not on that target.\n\r", ch);
+        return refuse_cast("Not on that target.\n\r", ch);
 
     const found_target target = unless_own_master(ch, victim);
     if (target && is_player(ch))
@@ -41,7 +41,7 @@ found_target hex_on(character& ch, character& victim)
 found_target object_or_refusal(object* obj, std::string_view refusal, const character& ch)
 {
     if (!obj)
-        return refuse(refusal, ch);
+        return refuse_cast(refusal, ch);
     return *obj;
 }
 
@@ -57,15 +57,15 @@ found_target default_target(character& ch, int sn, const targeting_texts& texts,
     case TARGET_IGNORE:
         return spell_target{};
     case TARGET_ATTACK:
-        return ch.fighting ? attack_on(ch, *ch.fighting, blame) : refuse(texts.no_opponent, ch);
+        return ch.fighting ? attack_on(ch, *ch.fighting, blame) : refuse_cast(texts.no_opponent, ch);
     case TARGET_OBJECT_ATTACK:
-        return ch.fighting ? hex_on(ch, *ch.fighting) : refuse(texts.no_opponent_or_object, ch);
+        return ch.fighting ? hex_on(ch, *ch.fighting) : refuse_cast(texts.no_opponent_or_object, ch);
     case TARGET_DEFEND:
     case TARGET_SELF:
     case TARGET_OBJECT_DEFEND:
         return ch;
     case TARGET_OBJECT:
-        return refuse(texts.no_object, ch);
+        return refuse_cast(texts.no_object, ch);
     }
     return unknown_target_kind(texts.bad_row, sn);
 }
@@ -80,10 +80,10 @@ found_target named_target(character& ch, int sn, std::string_view name, const ta
     case TARGET_DEFEND:
         if (character* victim = get_char_room(ch, name))
             return kind == TARGET_ATTACK ? attack_on(ch, *victim, blame) : *victim;
-        return refuse("They aren't here.\n\r", ch);
+        return refuse_cast("They aren't here.\n\r", ch);
     case TARGET_SELF:
         if (!name_match(name, ch.name))
-            return refuse(texts.only_self, ch);
+            return refuse_cast(texts.only_self, ch);
         return ch;
     case TARGET_OBJECT:
         return object_or_refusal(get_obj_inventory(ch, name), "You are not carrying that.\n\r", ch);
@@ -102,11 +102,11 @@ found_target named_target(character& ch, int sn, std::string_view name, const ta
 found_target given_victim_of_attack(character& ch, skill_target kind, character* victim)
 {
     if (!victim)
-        return refuse("You can't do that.\n\r", ch);
+        return refuse_cast("You can't do that.\n\r", ch);
     if (kind == TARGET_ATTACK && is_safe(ch, *victim) && victim != &ch)
-        return refuse("Something isn't right...\n\r", ch);
+        return refuse_cast("Something isn't right...\n\r", ch);
     if (kind == TARGET_OBJECT_ATTACK && is_safe_from_spell(ch, *victim, false) && victim != &ch)
-        return refuse("Somehting isn't right...\n\r", ch);
+        return refuse_cast("Somehting isn't right...\n\r", ch);
     return *victim;
 }
 

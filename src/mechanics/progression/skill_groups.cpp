@@ -1,5 +1,6 @@
 #include "mechanics/progression/skill_groups.hpp"
 
+#include "core/base/text_editing.hpp"
 #include "core/core.hpp"
 #include "gameplay/talk/speech.hpp"
 #include "mechanics/progression/creation_menu.hpp"
@@ -9,19 +10,9 @@
 
 namespace {
 
+constexpr int NAMES_PER_LINE = 3;
 constexpr int PRACTICES_PER_TRAINING = 10;
 constexpr int TRAININGS_PER_POINT = 2;
-
-std::string three_to_a_line(const std::vector<std::string>& cells)
-{
-    std::string text;
-    for (std::size_t count = 1; count <= cells.size(); ++count) {
-        text += cells[count - 1];
-        if (count % 3 == 0 || count == cells.size())
-            text += "\n\r";
-    }
-    return text;
-}
 
 void list_gains(const character& ch)
 {
@@ -173,7 +164,7 @@ void show_names(const character& ch, const auto& names)
     for (const std::string_view name : names)
         if (!name.empty())
             cells.push_back(format_text("%-20s ", name));
-    text_to_char(three_to_a_line(cells), ch);
+    text_to_char(in_columns(cells, NAMES_PER_LINE), ch);
 }
 
 void show_groups(const character& ch, bool unknown_too)
@@ -210,7 +201,7 @@ std::string offer_columns(format_for<std::string_view, int> cell, const std::vec
     std::vector<std::string> cells;
     for (const skill_offer& offer : offers)
         cells.push_back(format_text(cell, offer.name, offer.cost));
-    return three_to_a_line(cells);
+    return in_columns(cells, NAMES_PER_LINE);
 }
 
 void do_gain(character& ch, std::string_view argument)

@@ -21,6 +21,13 @@ int narrow_number_or(std::string_view word, int fallback);
 // Unlike is_integer_text, never true of an empty text.
 bool is_number(std::string_view text);
 
+// Counted from 0; null when the list has no such element.
+template <class Record>
+Record* element_at(const list<Record>& records, int64_t index)
+{
+    return records.find_if([&](const Record&) { return index-- == 0; });
+}
+
 struct field_replies {
     std::string_view done;
     std::string_view syntax;
@@ -53,6 +60,7 @@ std::string typed_file_name(const character& ch, std::string_view argument, std:
 // The whole "ed" sub-command.
 bool edit_extra_descs(character& ch, std::string_view argument, room_index& room);
 bool edit_extra_descs(character& ch, std::string_view argument, obj_index& prototype);
+void delete_extra_desc(list<extra_desc>& extras, extra_desc& extra);
 
 struct creation_refusals {
     std::string_view no_area;

@@ -9,7 +9,7 @@
 
 // A sub-command gets the rest of its line, without tildes, and answers whether it changed anything. The area of the
 // record that is open afterwards is then marked; any other area that it changes it must mark itself. It may count on
-// a player with a connection. Headers declare them with this type: `olc_handler redit_create;`.
+// a connection. Headers declare them with this type: `olc_handler redit_create;`.
 using olc_handler = bool(character& ch, std::string_view argument);
 
 struct olc_command_entry {
@@ -26,6 +26,11 @@ bool dispatch_editor(descriptor& d);
 // A player with a connection. The commands that open an editor do nothing for anyone else.
 bool can_use_editors(const character& ch);
 bool may_build(const character& ch, const area& region);
+// The highest security, which it takes to make areas and guilds and to edit helps. Never true of a mobile.
+bool has_top_security(const character& ch);
+
+// Where the name stands in an area's builders as a whole word, case counting; npos when it does not.
+std::size_t find_builder(std::string_view builders, std::string_view name);
 
 void open_editor(character& ch, edit_mode mode, void* record);
 void leave_editor(character& ch);
