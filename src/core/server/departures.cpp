@@ -11,7 +11,8 @@ void before_char_extracted(character& ch)
     end_switch_involving(ch);
     drop_sleeping_progs_of(ch);
     cancel_auction_involving(ch);
-    if (is_player(ch)) {
+    // Nobody forfeits an event because the game closes.
+    if (is_player(ch) && !shutdown_requested) {
         withdraw_from_war(ch);
         withdraw_from_duel(ch);
         withdraw_from_raid(ch);

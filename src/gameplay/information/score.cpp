@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int RULE_WIDTH = 81;
+constexpr int WEIGHT_PER_POUND = 10;
 constexpr int LEVEL_SEES_AFFECT_DETAILS = 20;
 constexpr int LEVEL_SEES_ARMOR = 25;
 
@@ -34,11 +35,36 @@ constexpr std::string_view month_names[] = {
 
 constexpr std::string_view sky_names[] = {"cloudless", "cloudy", "rainy", "lit by flashes of lightning"};
 
-constexpr std::string_view position_lines[] = {
-    "You are DEAD!!\n\r",   "You are mortally wounded.\n\r", "You are incapacitated.\n\r",
-    "You are stunned.\n\r", "You are sleeping.\n\r",         "You are resting.\n\r",
-    "You are sitting.\n\r", "You are fighting.\n\r",         "You are standing.\n\r",
+constexpr std::string_view position_words[] = {"DEAD!!",   "mortally wounded.", "incapacitated.",
+                                               "stunned.", "sleeping.",         "resting.",
+                                               "sitting.", "fighting.",         "standing."};
+
+// The ways in which one's own score sheet and the one that staff read of another differ.
+struct sheet_style {
+    std::string_view subject_is;
+    std::string_view frame_colour;
+    std::string_view resistance_rule_colour;
+    std::string_view resistance_indent;
+    int last_level_with_hero_exp;
+    format_for<int> hero_exp;
+    format_for<int, int> running_quest;
 };
+
+constexpr sheet_style OWN_SHEET{"You are",
+                                "{b",
+                                "{w",
+                                "",
+                                LEVEL_HERO,
+                                "{MHero's Exp: {W%ld{x\n\r",
+                                "{xQuest Points: {W%d\t\t{RQuest Time Left: {W%d{x\n\r"};
+
+constexpr sheet_style REMOTE_SHEET{"They are",
+                                   "{G",
+                                   "{G",
+                                   "\t",
+                                   INT_MAX,
+                                   "{xHero's Exp: {W%ld{x\n\r",
+                                   "{xQuest Points: {W%d\t\t{xQuest Time Left: {W%d{x\n\r"};
 
 int64_t exp_to_level(const character& ch)
 {
@@ -67,123 +93,135 @@ std::string_view ordinal_suffix(int day)
     return is_between(day, 5, 19) ? "th" : row_of(suffixes, day % 10);
 }
 
-void show_rule(const character& ch, std::string_view colour, char mark)
+void show_rule(const character& reader, std::string_view colour, char mark)
 {
-    format_to_char(ch, "%s%s{x\n\r", colour, std::string(RULE_WIDTH, mark));
+    format_to_char(reader, "%s%s{x\n\r", colour, std::string(RULE_WIDTH, mark));
 }
 
-void show_identity(const character& ch)
+void show_identity(const character& ch, const character& reader)
 {
-    constexpr int SECONDS_PER_HOUR = 3600;
-
-    format_to_char(ch, "{xName: {W%s{x\t\t\t{xLevel: {W%d{x\t\t\t{xAge: {W%d (%d hours){x.\n\r", ch.name, ch.level,
-                   char_age(ch), (ch.played + time_now - ch.logon_time) / SECONDS_PER_HOUR);
+    format_to_char(reader, "{xName: {W%s{x\t\t\t{xLevel: {W%d{x\t\t\t{xAge: {W%d (%d hours){x.\n\r", ch.name, ch.level,
+                   char_age(ch), hours_played(ch));
     if (is_in_guild(ch))
-        format_to_char(ch, "{xClan: {W%s\t\t\t{xRank: {W%s%s\n\r", char_guild_name(ch), char_guild_rank_name(ch),
+        format_to_char(reader, "{xClan: {W%s\t\t\t{xRank: {W%s%s\n\r", char_guild_name(ch), char_guild_rank_name(ch),
                        is_guild_leader(ch) ? "{D({WLeader{D){x" : empty_string);
-    if (effective_trust(ch) != ch.level)
-        format_to_char(ch, "You are trusted at level %d.\n\r", effective_trust(ch));
+    if (const int trust = effective_trust(ch); trust != ch.level && &reader == &ch)
+        format_to_char(reader, "You are trusted at level %d.\n\r", trust);
+    else if (trust != ch.level)
+        format_to_char(reader, "{x%s is trusted at level {W%d{x.\n\r", ch.name, trust);
 
     const std::string_view sex = ch.sex == SEX_NEUTRAL ? "sexless" : ch.sex == SEX_MALE ? "male" : "female";
-    format_to_char(ch, "{xRace: {W%s\t\t\t{xSex: {W%s\t\t\t{xClass: {W%s{x\n\r", race_of(ch).name, sex,
+    format_to_char(reader, "{xRace: {W%s\t\t\t{xSex: {W%s\t\t\t{xClass: {W%s{x\n\r", race_of(ch).name, sex,
                    is_npc(ch) ? "mobile" : std::string_view{class_of(ch).name});
 }
 
-void show_resources(const character& ch)
+void show_resources(const character& ch, const character& reader)
 {
-    constexpr int COINS_PER_WEIGHT = 1000;
-    constexpr int WEIGHT_PER_POUND = 10;
-
-    format_to_char(ch, "{xHit Points: {G%ld{W/{G%ld\t\t{xMana: {G%d{W/{G%d\t\t{xMoves: {G%d{W/{G%d{x\n\r", ch.hp,
+    format_to_char(reader, "{xHit Points: {G%ld{W/{G%ld\t\t{xMana: {G%d{W/{G%d\t\t{xMoves: {G%d{W/{G%d{x\n\r", ch.hp,
                    ch.max_hp, ch.mana, ch.max_mana, ch.move, ch.max_move);
-    format_to_char(ch, "{xPracs: {W%d\t\t\t{xTrains: {W%d\t\t\t{xSkill Points: {W%ld{x\n\r", ch.practice, ch.train,
+    format_to_char(reader, "{xPracs: {W%d\t\t\t{xTrains: {W%d\t\t\t{xSkill Points: {W%ld{x\n\r", ch.practice, ch.train,
                    is_player(ch) ? ch.pcdata->skill_points : 0);
-
-    const int64_t weight = int64_t{ch.carry_weight} + ch.silver / COINS_PER_WEIGHT + ch.gold / COINS_PER_WEIGHT;
-    format_to_char(ch, "{xItems: {W%d/%d\t\t\t{xWeight: {W%ld/%d{x\n\r", ch.carry_number, carry_count_max(ch),
-                   weight / WEIGHT_PER_POUND, carry_weight_max(ch) / WEIGHT_PER_POUND);
+    format_to_char(reader, "{xItems: {W%d/%d\t\t\t{xWeight: {W%ld/%d{x\n\r", ch.carry_number, carry_count_max(ch),
+                   pounds_carried(ch), carry_weight_max(ch) / WEIGHT_PER_POUND);
 
     const auto now = [&](int stat) { return effective_stat(ch, stat); };
-    format_to_char(ch,
+    format_to_char(reader,
                    "{xStr: {W%d{D({W%d{D)\t{xInt: {W%d{D({W%d{D)\t{xWis: {W%d{D({W%d{D)\t{xDex: {W%d{D({W%d{D)\t"
                    "{xCon: {W%d{D({W%d{D){x\n\r",
                    ch.perm_stat[STAT_STR], now(STAT_STR), ch.perm_stat[STAT_INT], now(STAT_INT), ch.perm_stat[STAT_WIS],
                    now(STAT_WIS), ch.perm_stat[STAT_DEX], now(STAT_DEX), ch.perm_stat[STAT_CON], now(STAT_CON));
-    format_to_char(ch, "{xExp: {W%d\t{yGold: {W%ld\t\t{wSilver: {W%ld\t{xBank: {W%ld{x\n\r", ch.exp, ch.gold, ch.silver,
+    format_to_char(reader, "{xExp: {W%d\t{yGold: {W%ld\t\t{wSilver: {W%ld\t{xBank: {W%ld{x\n\r", ch.exp, ch.gold, ch.silver,
                    ch.balance);
 }
 
-void show_player_progress(const character& ch)
+void show_player_progress(const character& ch, const character& reader, const sheet_style& style)
 {
-    if (ch.level == LEVEL_HERO)
-        format_to_char(ch, "{MHero's Exp: {W%ld{x\n\r", ch.pcdata->hero_exp);
+    if (is_between(ch.level, LEVEL_HERO, style.last_level_with_hero_exp))
+        format_to_char(reader, style.hero_exp, ch.pcdata->hero_exp);
     if (ch.quest_time_left > 0)
-        format_to_char(ch, "{xQuest Points: {W%d\t\t{RQuest Time Left: {W%d{x\n\r", ch.quest_points,
+        format_to_char(reader, style.running_quest, ch.quest_points,
                        ch.quest_time_left);
     else
-        format_to_char(ch, "{xQuest Points: {W%d\t\t{xTill Next Quest: {W%d{x\n\r", ch.quest_points, ch.quest_next);
+        format_to_char(reader, "{xQuest Points: {W%d\t\t{xTill Next Quest: {W%d{x\n\r", ch.quest_points, ch.quest_next);
     if (ch.level < LEVEL_HERO)
-        format_to_char(ch, "{xExp to level:{W %d{x\n\r", exp_to_level(ch));
+        format_to_char(reader, "{xExp to level:{W %d{x\n\r", exp_to_level(ch));
 }
 
-void show_condition(const character& ch)
+void show_condition(const character& ch, const character& reader, const sheet_style& style)
 {
     constexpr int SOBER_LIMIT = 10;
 
-    format_to_char(ch, "Wimpy set to {W%d{x hit points.\n\r", ch.wimpy);
+    format_to_char(reader, "Wimpy set to {W%d{x hit points.\n\r", ch.wimpy);
     if (is_player(ch)) {
         if (ch.pcdata->condition[CONDITION_DRUNK] > SOBER_LIMIT)
-            text_to_char("You are drunk.\n\r", ch);
+            format_to_char(reader, "%s drunk.\n\r", style.subject_is);
         if (ch.pcdata->condition[CONDITION_THIRST] == 0)
-            text_to_char("You are thirsty.\n\r", ch);
+            format_to_char(reader, "%s thirsty.\n\r", style.subject_is);
         if (ch.pcdata->condition[CONDITION_HUNGER] == 0)
-            text_to_char("You are hungry.\n\r", ch);
+            format_to_char(reader, "%s hungry.\n\r", style.subject_is);
     }
-    if (has_row(position_lines, ch.position))
-        text_to_char(position_lines[ch.position], ch);
+    if (has_row(position_words, ch.position))
+        format_to_char(reader, "%s %s\n\r", style.subject_is, position_words[ch.position]);
 }
 
-void show_armor(const character& ch)
+void show_armor(const character& ch, const character& reader)
 {
-    const int64_t bonus = is_awake(ch) ? dex_bonus[effective_stat(ch, STAT_DEX)] : 0;
-    format_to_char(ch, "{x(AC) {xPierce: {W%d  {xBash: {W%d  {xSlash: {W%d  {xExotic: {W%d{x\n\r",
-                   ch.armor[ARMOR_PIERCE] + bonus, ch.armor[ARMOR_BASH] + bonus, ch.armor[ARMOR_SLASH] + bonus,
-                   ch.armor[ARMOR_EXOTIC] + bonus);
+    format_to_char(reader, "{x(AC) {xPierce: {W%d  {xBash: {W%d  {xSlash: {W%d  {xExotic: {W%d{x\n\r",
+                   armor_with_agility(ch, ARMOR_PIERCE), armor_with_agility(ch, ARMOR_BASH), armor_with_agility(ch, ARMOR_SLASH),
+                   armor_with_agility(ch, ARMOR_EXOTIC));
 }
 
-void show_staff_powers(const character& ch)
+void show_staff_powers(const character& ch, const character& reader)
 {
-    format_to_char(ch, "Holy Light: %s", ch.act.has(PLR_HOLYLIGHT) ? "{Won{x" : "{Woff{x");
+    format_to_char(reader, "Holy Light: %s", ch.act.has(PLR_HOLYLIGHT) ? "{Won{x" : "{Woff{x");
     if (ch.invis_level != 0)
-        format_to_char(ch, "  Invisible: level {W%d{x", ch.invis_level);
+        format_to_char(reader, "  Invisible: level {W%d{x", ch.invis_level);
     if (ch.incog_level != 0)
-        format_to_char(ch, "  Incognito: level {W%d{x", ch.incog_level);
-    text_to_char("\n\r", ch);
+        format_to_char(reader, "  Incognito: level {W%d{x", ch.incog_level);
+    text_to_char("\n\r", reader);
 }
 
-void show_prowess(const character& ch)
+void show_prowess(const character& ch, const character& reader)
 {
     const str_bonus_entry& strength = str_bonus_of(ch);
-    format_to_char(ch, "{xHitroll: {W%d  {xDamroll: {W%d{x.\n\r", int64_t{ch.hitroll} + strength.tohit,
+    format_to_char(reader, "{xHitroll: {W%d  {xDamroll: {W%d{x.\n\r", int64_t{ch.hitroll} + strength.tohit,
                    int64_t{ch.damroll} + strength.todam);
     if (is_player(ch))
-        format_to_char(ch, "{xArena Record: {W%d-%d\t\t{xHonor Circle Record {W%d-%d{x\n\r", ch.pcdata->arena_wins,
+        format_to_char(reader, "{xArena Record: {W%d-%d\t\t{xHonor Circle Record {W%d-%d{x\n\r", ch.pcdata->arena_wins,
                        ch.pcdata->arena_losses, ch.pcdata->hc_wins, ch.pcdata->hc_losses);
 }
 
-void show_resistances(const character& ch)
+void show_resistances(const character& ch, const character& reader, const sheet_style& style)
 {
-    show_rule(ch, "{w", '+');
-    text_to_char("{WResistances:{x\n\r", ch);
-    format_to_char(ch, "{CCold\t{W%2d\t{WHoly\t{W%2d\t{bBash\t{W%2d\t{CMagic\t{W%2d\t{cSound\t{W%2d{x\n\r",
+    show_rule(reader, style.resistance_rule_colour, '+');
+    text_to_char("{WResistances:{x\n\r", reader);
+    format_to_char(reader, "%s{CCold\t{W%2d\t{WHoly\t{W%2d\t{bBash\t{W%2d\t{CMagic\t{W%2d\t{cSound\t{W%2d{x\n\r", style.resistance_indent,
                    ch.vres_cold, ch.vres_holy, ch.vres_bash, ch.vres_magic, ch.vres_sound);
-    format_to_char(ch, "{RFire\t{W%2d\t{YLtning\t{W%2d\t{gPoison\t{W%2d\t{RWeapon\t{W%2d{x\n\r", ch.vres_fire,
+    format_to_char(reader, "%s{RFire\t{W%2d\t{YLtning\t{W%2d\t{gPoison\t{W%2d\t{RWeapon\t{W%2d{x\n\r", style.resistance_indent, ch.vres_fire,
                    ch.vres_lightning, ch.vres_poison, ch.vres_weapon);
-    format_to_char(ch, "{GAcid\t{W%2d\t{mPierce\t{W%2d\t{rEnergy\t{W%2d\t{MMental\t{W%2d{x\n\r", ch.vres_acid,
+    format_to_char(reader, "%s{GAcid\t{W%2d\t{mPierce\t{W%2d\t{rEnergy\t{W%2d\t{MMental\t{W%2d{x\n\r", style.resistance_indent, ch.vres_acid,
                    ch.vres_pierce, ch.vres_energy, ch.vres_mental);
-    format_to_char(ch, "{DNeg\t{W%2d\t{cSlash\t{W%2d\t{yDisease\t{W%2d\t{YLight\t{W%2d{x\n\r", ch.vres_negative,
+    format_to_char(reader, "%s{DNeg\t{W%2d\t{cSlash\t{W%2d\t{yDisease\t{W%2d\t{YLight\t{W%2d{x\n\r", style.resistance_indent, ch.vres_negative,
                    ch.vres_slash, ch.vres_disease, ch.vres_light);
-    show_rule(ch, "{w", '+');
+    show_rule(reader, style.resistance_rule_colour, '+');
+}
+
+// All but the closing rule.
+void show_sheet(const character& ch, const character& reader, const sheet_style& style)
+{
+    show_rule(reader, style.frame_colour, '-');
+    show_identity(ch, reader);
+    show_resources(ch, reader);
+    if (is_player(ch))
+        show_player_progress(ch, reader, style);
+    show_condition(ch, reader, style);
+    if (ch.level >= LEVEL_SEES_ARMOR)
+        show_armor(ch, reader);
+    if (is_immortal(ch))
+        show_staff_powers(ch, reader);
+    show_prowess(ch, reader);
+    show_resistances(ch, reader, style);
+    format_to_char(reader, "Alignment: {W%d{x.  %s %s", ch.alignment, style.subject_is, alignment_word(ch.alignment));
 }
 
 void show_affect_details(const character& ch, const affect& aff)
@@ -197,24 +235,35 @@ void show_affect_details(const character& ch, const affect& aff)
 
 } // namespace
 
+int64_t hours_played(const character& ch)
+{
+    constexpr int SECONDS_PER_HOUR = 3600;
+    return (ch.played + time_now - ch.logon_time) / SECONDS_PER_HOUR;
+}
+
+int64_t pounds_carried(const character& ch)
+{
+    constexpr int COINS_PER_WEIGHT = 1000;
+    return (int64_t{ch.carry_weight} + ch.silver / COINS_PER_WEIGHT + ch.gold / COINS_PER_WEIGHT) / WEIGHT_PER_POUND;
+}
+
+int64_t armor_with_agility(const character& ch, int armor_type)
+{
+    return int64_t{ch.armor[armor_type]} + (is_awake(ch) ? dex_bonus[effective_stat(ch, STAT_DEX)] : 0);
+}
+
+void show_score_remotely(const character& ch, const character& reader)
+{
+    show_sheet(ch, reader, REMOTE_SHEET);
+    show_rule(reader, REMOTE_SHEET.frame_colour, '-');
+}
+
 void do_score(character& ch, std::string_view)
 {
-    show_rule(ch, "{b", '-');
-    show_identity(ch);
-    show_resources(ch);
-    if (is_player(ch))
-        show_player_progress(ch);
-    show_condition(ch);
-    if (ch.level >= LEVEL_SEES_ARMOR)
-        show_armor(ch);
-    if (is_immortal(ch))
-        show_staff_powers(ch);
-    show_prowess(ch);
-    show_resistances(ch);
-    format_to_char(ch, "Alignment: {W%d{x.  You are %s", ch.alignment, alignment_word(ch.alignment));
+    show_sheet(ch, ch, OWN_SHEET);
     if (ch.comm.has(COMM_SHOW_AFFECTS))
         do_affects(ch, "");
-    show_rule(ch, "{b", '-');
+    show_rule(ch, OWN_SHEET.frame_colour, '-');
 }
 
 void do_worth(character& ch, std::string_view)

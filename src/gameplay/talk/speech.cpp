@@ -99,6 +99,8 @@ bool deliver_tell(character& ch, character& victim, std::string_view text, const
 }
 
 // Empty when the emote may go out.
+} // namespace
+
 std::string_view emote_refusal(const character& ch, std::string_view text)
 {
     if (is_player(ch) && ch.comm.has(COMM_NOEMOTE))
@@ -106,7 +108,6 @@ std::string_view emote_refusal(const character& ch, std::string_view text)
     return text.empty() ? "Emote what?\n\r" : "";
 }
 
-// For Ann, "Ann" and "Anns" become "you" and "Ann's" becomes "your".
 std::string in_second_person(std::string_view text, std::string_view name)
 {
     const std::size_t first = text.find(name);
@@ -132,8 +133,6 @@ std::string in_second_person(std::string_view text, std::string_view name)
     }
     return matched < name.size() ? line.append(name.substr(0, matched)) : line;
 }
-
-} // namespace
 
 std::string caret_filter(std::string_view text)
 {

@@ -2,22 +2,12 @@
 
 #include "core/world/records.hpp"
 
-void do_advance(character& ch, std::string_view argument);
 void do_deny(character& ch, std::string_view argument);
 void do_disconnect(character& ch, std::string_view argument);
-void do_force(character& ch, std::string_view argument);
 void do_freeze(character& ch, std::string_view argument);
-void do_holylight(character& ch, std::string_view argument);
-void do_incognito(character& ch, std::string_view argument);
-void do_invis(character& ch, std::string_view argument);
 void do_log(character& ch, std::string_view argument);
 void do_nochannels(character& ch, std::string_view argument);
 void do_noemote(character& ch, std::string_view argument);
 void do_noshout(character& ch, std::string_view argument);
 void do_notell(character& ch, std::string_view argument);
 void do_pardon(character& ch, std::string_view argument);
-void do_peace(character& ch, std::string_view argument);
-void do_prefi(character& ch, std::string_view argument);
-void do_prefix(character& ch, std::string_view argument);
-void do_restore(character& ch, std::string_view argument);
-void do_trust(character& ch, std::string_view argument);

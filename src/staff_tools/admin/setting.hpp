@@ -2,6 +2,4 @@
 
 #include "core/world/records.hpp"
 
-void do_flag(character& ch, std::string_view argument);
 void do_set(character& ch, std::string_view argument);
-void do_string(character& ch, std::string_view argument);
