@@ -130,8 +130,8 @@ void show_resources(const character& ch, const character& reader)
                    "{xCon: {W%d{D({W%d{D){x\n\r",
                    ch.perm_stat[STAT_STR], now(STAT_STR), ch.perm_stat[STAT_INT], now(STAT_INT), ch.perm_stat[STAT_WIS],
                    now(STAT_WIS), ch.perm_stat[STAT_DEX], now(STAT_DEX), ch.perm_stat[STAT_CON], now(STAT_CON));
-    format_to_char(reader, "{xExp: {W%d\t{yGold: {W%ld\t\t{wSilver: {W%ld\t{xBank: {W%ld{x\n\r", ch.exp, ch.gold, ch.silver,
-                   ch.balance);
+    format_to_char(reader, "{xExp: {W%d\t{yGold: {W%ld\t\t{wSilver: {W%ld\t{xBank: {W%ld{x\n\r", ch.exp, ch.gold,
+                   ch.silver, ch.balance);
 }
 
 void show_player_progress(const character& ch, const character& reader, const sheet_style& style)
@@ -139,8 +139,7 @@ void show_player_progress(const character& ch, const character& reader, const sh
     if (is_between(ch.level, LEVEL_HERO, style.last_level_with_hero_exp))
         format_to_char(reader, style.hero_exp, ch.pcdata->hero_exp);
     if (ch.quest_time_left > 0)
-        format_to_char(reader, style.running_quest, ch.quest_points,
-                       ch.quest_time_left);
+        format_to_char(reader, style.running_quest, ch.quest_points, ch.quest_time_left);
     else
         format_to_char(reader, "{xQuest Points: {W%d\t\t{xTill Next Quest: {W%d{x\n\r", ch.quest_points, ch.quest_next);
     if (ch.level < LEVEL_HERO)
@@ -167,8 +166,8 @@ void show_condition(const character& ch, const character& reader, const sheet_st
 void show_armor(const character& ch, const character& reader)
 {
     format_to_char(reader, "{x(AC) {xPierce: {W%d  {xBash: {W%d  {xSlash: {W%d  {xExotic: {W%d{x\n\r",
-                   armor_with_agility(ch, ARMOR_PIERCE), armor_with_agility(ch, ARMOR_BASH), armor_with_agility(ch, ARMOR_SLASH),
-                   armor_with_agility(ch, ARMOR_EXOTIC));
+                   armor_with_agility(ch, ARMOR_PIERCE), armor_with_agility(ch, ARMOR_BASH),
+                   armor_with_agility(ch, ARMOR_SLASH), armor_with_agility(ch, ARMOR_EXOTIC));
 }
 
 void show_staff_powers(const character& ch, const character& reader)
@@ -195,14 +194,14 @@ void show_resistances(const character& ch, const character& reader, const sheet_
 {
     show_rule(reader, style.resistance_rule_colour, '+');
     text_to_char("{WResistances:{x\n\r", reader);
-    format_to_char(reader, "%s{CCold\t{W%2d\t{WHoly\t{W%2d\t{bBash\t{W%2d\t{CMagic\t{W%2d\t{cSound\t{W%2d{x\n\r", style.resistance_indent,
-                   ch.vres_cold, ch.vres_holy, ch.vres_bash, ch.vres_magic, ch.vres_sound);
-    format_to_char(reader, "%s{RFire\t{W%2d\t{YLtning\t{W%2d\t{gPoison\t{W%2d\t{RWeapon\t{W%2d{x\n\r", style.resistance_indent, ch.vres_fire,
-                   ch.vres_lightning, ch.vres_poison, ch.vres_weapon);
-    format_to_char(reader, "%s{GAcid\t{W%2d\t{mPierce\t{W%2d\t{rEnergy\t{W%2d\t{MMental\t{W%2d{x\n\r", style.resistance_indent, ch.vres_acid,
-                   ch.vres_pierce, ch.vres_energy, ch.vres_mental);
-    format_to_char(reader, "%s{DNeg\t{W%2d\t{cSlash\t{W%2d\t{yDisease\t{W%2d\t{YLight\t{W%2d{x\n\r", style.resistance_indent, ch.vres_negative,
-                   ch.vres_slash, ch.vres_disease, ch.vres_light);
+    format_to_char(reader, "%s{CCold\t{W%2d\t{WHoly\t{W%2d\t{bBash\t{W%2d\t{CMagic\t{W%2d\t{cSound\t{W%2d{x\n\r",
+                   style.resistance_indent, ch.vres_cold, ch.vres_holy, ch.vres_bash, ch.vres_magic, ch.vres_sound);
+    format_to_char(reader, "%s{RFire\t{W%2d\t{YLtning\t{W%2d\t{gPoison\t{W%2d\t{RWeapon\t{W%2d{x\n\r",
+                   style.resistance_indent, ch.vres_fire, ch.vres_lightning, ch.vres_poison, ch.vres_weapon);
+    format_to_char(reader, "%s{GAcid\t{W%2d\t{mPierce\t{W%2d\t{rEnergy\t{W%2d\t{MMental\t{W%2d{x\n\r",
+                   style.resistance_indent, ch.vres_acid, ch.vres_pierce, ch.vres_energy, ch.vres_mental);
+    format_to_char(reader, "%s{DNeg\t{W%2d\t{cSlash\t{W%2d\t{yDisease\t{W%2d\t{YLight\t{W%2d{x\n\r",
+                   style.resistance_indent, ch.vres_negative, ch.vres_slash, ch.vres_disease, ch.vres_light);
     show_rule(reader, style.resistance_rule_colour, '+');
 }
 

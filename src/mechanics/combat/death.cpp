@@ -13,6 +13,7 @@
 #include "mechanics/combat/kill_rewards.hpp"
 #include "mechanics/combat/remains.hpp"
 #include "mechanics/progression/levels.hpp"
+#include "staff_tools/admin/server_control.hpp"
 
 #include <vector>
 
@@ -202,6 +203,8 @@ bool leave_remains(character& killer, character& victim)
 
 void return_to_life(character& victim)
 {
+    end_switch_involving(victim);
+
     // A war fighter keeps its equipment, and with it the armour that this gives.
     const bool in_war = is_arena(victim);
     withdraw_from_war(victim);

@@ -4,6 +4,7 @@
 #include "core/storage/resets.hpp"
 #include "gameplay/events/quests.hpp"
 #include "staff_tools/admin/targets.hpp"
+#include "staff_tools/building/areas.hpp"
 
 namespace {
 
@@ -99,7 +100,7 @@ void do_weaplist(character& ch, std::string_view argument)
     const std::string number = first_word(argument);
     if (!is_integer_text(number))
         return text_to_char("Argument was not a number, or something else went wrong", ch);
-    const area* region = area_list.find_if([&](const area& each) { return each.vnum == to_number(number); });
+    const area* region = area_by_number(to_number(number));
     if (!region)
         return text_to_char("That area vnum does not exist.\n\r", ch);
 

@@ -200,9 +200,9 @@ void do_memory(character& ch, std::string_view)
 void do_dump(character&, std::string_view)
 {
     std::ignore = replace_file(MEMORY_DUMP_FILE, memory_report());
-    std::ignore = replace_file(MOBILE_DUMP_FILE,
-                               prototype_report("\nMobile Analysis\n", mob_index_hash,
-                                                "#%-4d %3d active %3d killed     %s\n", &mob_index::killed));
+    std::ignore =
+        replace_file(MOBILE_DUMP_FILE, prototype_report("\nMobile Analysis\n", mob_index_hash,
+                                                        "#%-4d %3d active %3d killed     %s\n", &mob_index::killed));
     std::ignore = replace_file(OBJECT_DUMP_FILE,
                                prototype_report("\nObject Analysis\n", obj_index_hash,
                                                 "#%-4d %3d active %3d reset      %s\n", &obj_index::reset_refs));

@@ -14,8 +14,8 @@ namespace {
 
 void spell_up(character& ch, character& victim)
 {
-    for (const int sn : {sn_fireshield, sn_shield, sn_armor, sn_sanctuary, sn_fly, sn_frenzy, sn_giant_strength,
-                         sn_bless, sn_haste})
+    for (const int sn :
+         {sn_fireshield, sn_shield, sn_armor, sn_sanctuary, sn_fly, sn_frenzy, sn_giant_strength, sn_bless, sn_haste})
         if (victim.valid)
             release_spell(sn, ch.level, ch, victim);
 }
@@ -322,7 +322,6 @@ void do_debug(character& ch, std::string_view)
 // No sounds are ever sent, so there is nothing to switch.
 void do_mudsounds(character& ch, std::string_view)
 {
-    text_to_char(ch.act.has(PLR_CODING) ? "You will no longer hear the mud sounds\n\r"
-                                        : "You will now hear mud sounds\n\r",
-                 ch);
+    text_to_char(
+        ch.act.has(PLR_CODING) ? "You will no longer hear the mud sounds\n\r" : "You will now hear mud sounds\n\r", ch);
 }
