@@ -57,7 +57,7 @@
 #include "mechanics/progression/practice.hpp"
 #include "mechanics/progression/remort.hpp"
 #include "mechanics/progression/skill_groups.hpp"
-#include "mechanics/progression/talents.hpp"
+#include "mechanics/progression/talent_commands.hpp"
 #include "scripting/commands/command_sets.hpp"
 #include "scripting/inspection.hpp"
 #include "staff_tools/admin/bans.hpp"

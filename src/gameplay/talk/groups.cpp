@@ -122,6 +122,17 @@ void add_follower(character& ch, character& master)
     act("You now follow $N.", ch, {}, master, TO_ACTOR);
 }
 
+void add_pet(character& pet, character& owner)
+{
+    pet.act.set(ACT_PET);
+    pet.affected_by.set(AFF_CHARM);
+    owner.pet = &pet;
+    add_follower(pet, owner);
+    // A script that heard of the following may have ended it.
+    if (pet.master == &owner)
+        pet.leader = &owner;
+}
+
 void stop_follower(character& ch)
 {
     if (!ch.master)

@@ -3,6 +3,8 @@
 #include "core/world/records.hpp"
 
 void add_follower(character& ch, character& master);
+// Makes a mobile in the owner's room its charmed follower and its one pet.
+void add_pet(character& pet, character& owner);
 void stop_follower(character& ch);
 bool in_same_group(const character* a, const character* b);
 

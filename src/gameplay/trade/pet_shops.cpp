@@ -46,18 +46,13 @@ int64_t haggled_pet_price(character& ch, int64_t price)
 
 void adopt(character& ch, character& pet, std::string_view nickname)
 {
-    pet.act.set(ACT_PET);
-    pet.affected_by.set(AFF_CHARM);
     pet.comm = COMM_NOSHOUT | COMM_NOTELL | COMM_NOCHANNELS;
     if (!nickname.empty())
         pet.name = format_text("%s %s", pet.name, nickname);
     pet.description = format_text("%sA neck tag says 'I belong to %s'.\n\r", pet.description, ch.name);
 
     char_to_room(pet, ch.in_room);
-    ch.pet = &pet;
-    add_follower(pet, ch);
-    if (pet.master == &ch)
-        pet.leader = &ch;
+    add_pet(pet, ch);
     text_to_char("Enjoy your pet.\n\r", ch);
     act("$n bought $N as a pet.", ch, {}, pet, TO_ROOM);
 }

@@ -11,7 +11,7 @@ void attack_round(character& ch, character& victim, int damage_type);
 // One main-hand blow, and with luck one with the second weapon.
 void offhand_hit(character& ch, character& victim, int damage_type);
 
-// The answer to an offensive spell or form: a round against the attacker. Nothing when the victim is the attacker, is
+// The answer to an offensive spell: a round against the attacker. Nothing when the victim is the attacker, is
 // already fighting, or is not in the attacker's room.
 void strike_back(character& victim, character& attacker);
 

@@ -3,7 +3,9 @@
 #include "core/base/text_editing.hpp"
 #include "core/core.hpp"
 #include "gameplay/talk/speech.hpp"
+#include "mechanics/classes/forms.hpp"
 #include "mechanics/progression/creation_menu.hpp"
+#include "mechanics/progression/practice.hpp"
 
 #include <map>
 #include <optional>
@@ -120,19 +122,26 @@ std::optional<level_range> typed_range(const character& ch, std::string_view arg
     return level_range{*first, *second};
 }
 
-std::string known_skill_text(const character& ch, int sn, int level)
+// One of the listings of what a player knows.
+struct skill_listing {
+    bool (*includes)(int sn);
+    bool shows_mana; // in place of the percentage
+    std::string_view when_empty;
+};
+
+std::string known_skill_text(const character& ch, int sn, int level, bool shows_mana)
 {
     const skill_entry& skill = skill_table[sn];
     if (level > ch.level)
         return format_text("%-18s n/a      ", skill.name);
-    if (!is_spell(sn))
+    if (!shows_mana)
         return format_text("%-18s %3d%%      ", skill.name, ch.pcdata->learned[sn]);
 
     const int mana = std::max(skill.min_mana, saturate(100 / (int64_t{2} + ch.level - level)));
     return format_text("%-18s  %3d mana  ", skill.name, mana);
 }
 
-void list_known(const character& ch, std::string_view argument, bool spells)
+void list_known(const character& ch, std::string_view argument, const skill_listing& listing)
 {
     if (is_npc(ch))
         return;
@@ -143,11 +152,11 @@ void list_known(const character& ch, std::string_view argument, bool spells)
     std::map<int, std::vector<std::string>> by_level;
     for (int sn = 0; is_named_skill(sn); ++sn) {
         const int level = row_of(skill_table[sn].skill_level, ch.char_class);
-        if (is_between(level, range->lowest, range->highest) && is_spell(sn) == spells && ch.pcdata->learned[sn] > 0)
-            by_level[level].push_back(known_skill_text(ch, sn, level));
+        if (is_between(level, range->lowest, range->highest) && listing.includes(sn) && ch.pcdata->learned[sn] > 0)
+            by_level[level].push_back(known_skill_text(ch, sn, level, listing.shows_mana));
     }
     if (by_level.empty())
-        return text_to_char(spells ? "No spells found.\n\r" : "No skills found.\n\r", ch);
+        return text_to_char(listing.when_empty, ch);
 
     std::string text;
     for (const auto& [level, entries] : by_level) {
@@ -196,6 +205,17 @@ std::vector<skill_offer> skills_on_offer(const character& ch)
     return offers;
 }
 
+std::string three_to_a_line(const std::vector<std::string>& cells)
+{
+    std::string text;
+    for (std::size_t count = 1; count <= cells.size(); ++count) {
+        text += cells[count - 1];
+        if (count % 3 == 0 || count == cells.size())
+            text += "\n\r";
+    }
+    return text;
+}
+
 std::string offer_columns(format_for<std::string_view, int> cell, const std::vector<skill_offer>& offers)
 {
     std::vector<std::string> cells;
@@ -209,8 +229,7 @@ void do_gain(character& ch, std::string_view argument)
     if (is_npc(ch))
         return;
 
-    character* trainer =
-        ch.in_room->characters.find_if([](const character& each) { return is_npc(each) && each.act.has(ACT_GAIN); });
+    character* trainer = find_instructor(ch, ACT_GAIN);
     if (!trainer || !sees_char(ch, *trainer))
         return text_to_char("You can't do that here.\n\r", ch);
 
@@ -251,10 +270,15 @@ void do_groups(character& ch, std::string_view argument)
 
 void do_skills(character& ch, std::string_view argument)
 {
-    list_known(ch, argument, false);
+    list_known(ch, argument, {[](int sn) { return !is_spell(sn); }, false, "No skills found.\n\r"});
 }
 
 void do_spells(character& ch, std::string_view argument)
 {
-    list_known(ch, argument, true);
+    list_known(ch, argument, {is_spell, true, "No spells found.\n\r"});
+}
+
+void do_forms(character& ch, std::string_view argument)
+{
+    list_known(ch, argument, {is_form, true, "No spells found.\n\r"});
 }

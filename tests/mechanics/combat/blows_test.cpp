@@ -1,3 +1,4 @@
+#include "core/world/talent_paths.hpp"
 #include "mechanics/combat/damage.hpp"
 #include "mechanics/combat/damage_effects.hpp"
 #include "mechanics/combat/damage_messages.hpp"
@@ -116,6 +117,8 @@ TEST_F(Blows, DealTheDamageWorkedOutByHand)
         {"resting: 33", 24, ATTACK_TYPE_NONE, lay_down(POSITION_RESTING, 480)},
         {"armour class 0: 16 * 95 / 85", 17, ATTACK_TYPE_NONE, [](bout& b) { b.guard.armor.fill(0); }},
         {"armour class 400: 16 * 95 / 105", 14, ATTACK_TYPE_NONE, [](bout& b) { b.guard.armor.fill(2000); }},
+        {"sword talent 30: 16 + 30 - 1", 45, ATTACK_TYPE_NONE,
+         [](bout& b) { b.ann.pcdata->talent_level[match_skill("combat.offense.slashing.swords")] = 30; }},
         {"backstab with a sword: 22 * 2", 33, sn_backstab},
         {"backstab with a dagger: 22 * 3", 49, sn_backstab, [](bout& b) { b.sword.value[0] = WCLASS_DAGGER; }},
         {"strike: 22 * 4", 66, sn_strike},
