@@ -232,7 +232,8 @@ void character_tick()
     for (character& ch : char_list) {
         if (ch.timer > IDLE_TICKS_TO_QUIT)
             idler = ch;
-        live_one_tick(ch);
+        if (ch.in_room) // a pet is nowhere while its owner logs in
+            live_one_tick(ch);
     }
 
     for (character& ch : char_list) {

@@ -103,12 +103,7 @@ void read_sections(character& ch, text_reader& file)
     object_nest obj_nest;
     bool has_player = false;
     while (!file.failed()) {
-        const int mark = fread_nonblank(file);
-        if (mark == '*') {
-            fread_skip_line(file);
-            continue;
-        }
-        if (mark != '#')
+        if (fread_past_comments(file) != '#')
             return file.fault("Load_char_obj: # not found.");
 
         const std::string section = fread_word(file);

@@ -102,6 +102,14 @@ int fread_nonblank(text_reader& file)
     return file.at_end() ? text_reader::END_OF_FILE : file.get();
 }
 
+int fread_past_comments(text_reader& file)
+{
+    int character;
+    while ((character = fread_nonblank(file)) == '*')
+        fread_skip_line(file);
+    return character;
+}
+
 int fread_number(text_reader& file)
 {
     return saturate(fread_long_number(file));

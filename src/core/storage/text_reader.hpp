@@ -63,6 +63,8 @@ private:
 std::optional<text_reader> open_text_file(const std::string& path);
 
 int fread_nonblank(text_reader& file);
+// The same, passing over lines that begin with "*".
+int fread_past_comments(text_reader& file);
 // Parts joined by "|" are added. Numbers that are too large stop at the limit.
 int fread_number(text_reader& file);
 std::int64_t fread_long_number(text_reader& file);

@@ -18,7 +18,7 @@ bool save_or_warn(character& ch)
 {
     if (save_char_obj(ch))
         return true;
-    text_to_char("{RSaving your character failed.{x\n\r", ch);
+    text_to_char("Your character could not be saved.\n\r", ch);
     return false;
 }
 

@@ -107,12 +107,7 @@ void read_class_file(text_reader& file, int char_class)
 {
     file.forgiving = true;
     while (!file.failed()) {
-        const int mark = fread_nonblank(file);
-        if (mark == '*') {
-            fread_skip_line(file);
-            continue;
-        }
-        if (mark != '#')
+        if (fread_past_comments(file) != '#')
             return log_bug("Load_classes: # not found.");
 
         const std::string section = fread_word(file);

@@ -87,7 +87,7 @@
 }
 [[gnu::weak]] bool save_world()
 {
-    return {};
+    return true;
 }
 [[gnu::weak]] void do_asave(character& ch, std::string_view argument)
 {

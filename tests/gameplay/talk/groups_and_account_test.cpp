@@ -166,7 +166,7 @@ TEST_F(Account, AFailedWriteIsNeverReportedAsDone)
     std::filesystem::create_directory(BUG_FILE.full());
     EXPECT_EQ(type(ann, "bug oops"), "Could not open the file!\n\r");
     std::filesystem::create_directory(player_file_path("Ann"));
-    EXPECT_EQ(type(ann, "save"), "Saving your character failed.\n\r");
+    EXPECT_EQ(type(ann, "save"), "Your character could not be saved.\n\r");
     expect_bug("Save_char_obj");
 }
 

@@ -1,0 +1,325 @@
+#include "core/server/hot_restart.hpp"
+#include "core/server/startup.hpp"
+#include "core/storage/player_file.hpp"
+#include "core/world/group_table.hpp"
+#include "support/game_test.hpp"
+
+#include <filesystem>
+
+namespace {
+
+struct exchange {
+    const char* typed;
+    const char* answer;
+};
+
+} // namespace
+
+class Login : public game_test {
+protected:
+    // Answers the output for the last line.
+    std::string dial(descriptor& d, std::initializer_list<std::string_view> lines)
+    {
+        std::string answer;
+        for (const std::string_view line : lines)
+            answer = type(d, line);
+        return answer;
+    }
+
+    void converse(descriptor& d, std::initializer_list<exchange> dialogue)
+    {
+        for (const auto& [typed, answer] : dialogue)
+            ASSERT_THAT(type(d, typed), HasSubstr(answer)) << "after typing: " << typed;
+    }
+
+    void file_ann(std::string_view lines = "", std::string_view sections = "")
+    {
+        write_game_file("player/Ann", format_text("#PLAYER\nName Ann~\nVers 6\nLevl 5\nPass secret~\n%s\nEnd\n%s#END\n",
+                                                  lines, sections));
+    }
+
+    character& log_in()
+    {
+        descriptor& d = connect();
+        dial(d, {"n", "ann", "secret", ""});
+        return *d.ch;
+    }
+
+    descriptor& at_creation_menu(std::string_view race, std::string_view char_class)
+    {
+        descriptor& d = connect();
+        dial(d, {"n", "Ann", "y", "secret", "secret", race, "f", char_class, "n", "y"});
+        return d;
+    }
+};
+
+TEST_F(Login, ANewCharacterIsMadeThroughEveryWrongAnswer)
+{
+    descriptor& d = connect();
+    converse(d, {{"what", "Do you want ANSI? (Y/n) "},
+                 {"n", "Ansi disabled!\n\rWelcome to the test world."},
+                 {"rat", "Illegal name, try another.\n\rName: "},
+                 {"bob", "Did I get that right, Bob (Y/N)? "},
+                 {"no", "Ok, what IS it, then? "},
+                 {"  ann", "Did I get that right, Ann (Y/N)? "},
+                 {"", "Please type Yes or No? "},
+                 {"y", "Give me a password for Ann: "},
+                 {"four", "at least five characters"},
+                 {"til~de", "New password not acceptable"},
+                 {"secret", "Please retype password: "},
+                 {"Secret", "Passwords don't match."},
+                 {"secret", "Please retype password: "},
+                 {"secret", "dwarf\t\t"},
+                 {"vampire", "That is not a valid race."},
+                 {"wolf", "What is your race? (help for more information) "},
+                 {"help", "What is your race (help for more information)? "},
+                 {"dw", "What is your sex (M/F)? "},
+                 {"x", "That's not a sex."},
+                 {"F", "Select a class [mage cleric thief warrior esper]: "},
+                 {"sensei", "That's not a class."},
+                 {"war", "Which alignment (G/N/E)? "},
+                 {"x", "That's not a valid alignment."},
+                 {"e", "Customize (Y/N)? "},
+                 {"x", "Please answer (Y/N)? "},
+                 {"n", "[ sword ]\n\rYour choice? "},
+                 {"axe", "That's not a valid selection."},
+                 {"sword", "The message of the day."},
+                 {"", "The School"}});
+
+    const character& ann = *d.ch;
+    EXPECT_EQ(d.connected, CONN_PLAYING);
+    EXPECT_EQ(ann.level, 1);
+    EXPECT_EQ(ann.sex, SEX_FEMALE);
+    EXPECT_EQ(ann.alignment, -750);
+    EXPECT_EQ(ann.perm_stat[STAT_STR], 17);
+    EXPECT_TRUE(ann.res_flags.has(IMM_POISON));
+    EXPECT_EQ(ann.pcdata->points, 48);
+    EXPECT_EQ(ann.exp, 1400);
+    EXPECT_EQ(ann.pcdata->remort_count, 0);
+    EXPECT_EQ(ann.pcdata->learned[sn_sword], 40);
+    EXPECT_EQ(ann.pcdata->learned[sn_berserk], 1);
+    EXPECT_EQ(ann.pcdata->learned[sn_parry], 1);
+    EXPECT_EQ(count_obj_of_index(get_obj_index(OBJ_VNUM_WELCOME_GIFT), ann.carrying), 1);
+    EXPECT_THAT(ann.pcdata->password.str() + log_text(), Not(HasSubstr("secret")));
+}
+
+TEST_F(Login, TheCreationMenuSellsUpToItsLimit)
+{
+    descriptor& d = at_creation_menu("human", "mage");
+    converse(d, {{"done", "You didn't pick anything."},
+                 {"l", "combat             6"},
+                 {"a combat", "combat group added"},
+                 {"add combat", "You already know that group!"},
+                 {"add healing", "That group is not available."},
+                 {"add sleep", "That skill is not available."},
+                 {"add dagger", "You already know that skill!"},
+                 {"add zz", "No skills or groups by that name..."},
+                 {"dro combat", "Choices are: "},
+                 {"drop dagger", "You haven't bought any such skill or group."},
+                 {"le", "combat             6     \n\r"},
+                 {"done", "You must take at least 40 points"}});
+
+    skill_table[sn_axe].rating[CLASS_MAGE] = 295;
+    skill_table[sn_whip].rating[CLASS_MAGE] = 294;
+    converse(d, {{"add axe", "You cannot take more than 300 creation points."},
+                 {"add whip", "whip skill added"},
+                 {"DONE", "Creation points: 300\n\rExperience per level: 8192000\n\r"},
+                 {"whip", "The message of the day."}});
+}
+
+TEST_F(Login, DroppingTakesOnlyWhatThatPurchaseGave)
+{
+    descriptor& d = at_creation_menu("human", "warrior");
+    const pcdata& data = *d.ch->pcdata;
+    dial(d, {"add axe", "add weaponsmaster"});
+    EXPECT_THAT(type(d, "drop axe"), HasSubstr("Skill dropped."));
+    EXPECT_EQ(data.learned[sn_axe], 1);
+
+    dial(d, {"drop weaponsmaster", "add mace", "add weaponsmaster"});
+    EXPECT_THAT(type(d, "drop weaponsmaster"), HasSubstr("Group dropped."));
+    EXPECT_EQ(data.learned[sn_axe], 0);
+    EXPECT_EQ(data.learned[sn_mace], 1);
+    EXPECT_EQ(data.learned[sn_sword], 1);
+    EXPECT_EQ(data.learned[sn_recall], 50);
+    EXPECT_EQ(data.points, skill_rating(*d.ch, sn_mace));
+}
+
+TEST_F(Login, AMissingGiftDoesNotKeepANewCharacterOut)
+{
+    obj_index_hash.remove(*get_obj_index(OBJ_VNUM_WELCOME_GIFT));
+    file_ann("Levl 0");
+    EXPECT_EQ(log_in().in_room->vnum, ROOM_VNUM_SCHOOL);
+    expect_bug("Create_object");
+}
+
+TEST_F(Login, ANameThatIsBeingCreatedIsTaken)
+{
+    dial(connect(), {"n", "Ann"});
+    descriptor& second = connect();
+    EXPECT_THAT(dial(second, {"n", "ann"}), HasSubstr("Illegal name, try another."));
+    EXPECT_THAT(type(second, "Bob"), HasSubstr("Did I get that right, Bob"));
+}
+
+TEST_F(Login, PlayersAndStaffReturnToTheirPlaces)
+{
+    character& bob = player("Bob");
+    file_ann("Act T\nClan Red~");
+    character& ann = log_in();
+    EXPECT_EQ(ann.in_room->vnum, HALL);
+    EXPECT_FALSE(ann.act.has(PLR_COLOUR));
+    EXPECT_TRUE(member_find(guild_table[1], "Ann"));
+    EXPECT_THAT(heard(bob), AllOf(HasSubstr("Ann has entered the game."), HasSubstr("Ann falls from the sky")));
+
+    type(ann, "quit");
+    file_ann("Levl 102");
+    wizlock_on = true;
+    descriptor& d = connect();
+    dial(d, {"", "Ann", "secret"});
+    converse(d, {{"", "The message of the day."}, {"", "The Staff Room"}});
+    EXPECT_TRUE(d.ch->act.has(PLR_COLOUR));
+}
+
+TEST_F(Login, RefusalsCloseTheConnection)
+{
+    const auto refused = [&](std::initializer_list<std::string_view> lines, std::string_view reason) {
+        descriptor& d = connect();
+        type(d, "n");
+        EXPECT_THAT(dial(d, lines), HasSubstr(std::string{reason}));
+        EXPECT_FALSE(d.valid) << reason;
+    };
+
+    refused({""}, "");
+    file_ann("Room 3002", "#O\nVnum 3716\nNest 0\nWear 0\nEnd\n#PET\nVnum 3021\nEnd\n");
+    refused({"Ann", "wrong"}, "Wrong password.");
+    EXPECT_EQ(room(GARDEN).light, 0);
+    EXPECT_TRUE(char_list.empty());
+
+    newlock_on = true;
+    refused({"Bob"}, "The game is newlocked.");
+    wizlock_on = true;
+    refused({"Ann"}, "The game is wizlocked.");
+    file_ann("Act X");
+    refused({"Ann"}, "You are denied access.");
+
+    file_ann("Levl x");
+    const std::string damaged = read_game_file("player/Ann");
+    refused({"Ann"}, "Your character could not be loaded.");
+    EXPECT_EQ(read_game_file("player/Ann"), damaged);
+    expect_bug("Fread_number: bad format.");
+
+    std::filesystem::create_directory(player_file_path("Cid"));
+    refused({"Cid"}, "Your character could not be loaded.");
+    expect_bug("cannot read");
+}
+
+TEST_F(Login, ALatePasswordMeetsTheCharacterAsItIsNow)
+{
+    file_ann("Gold 100");
+    descriptor* waiting[] = {&connect(), &connect(), &connect()};
+    for (descriptor* d : waiting)
+        dial(*d, {"n", "Ann"});
+
+    file_ann("Gold 1\nPass changed~");
+    EXPECT_THAT(type(*waiting[0], "secret"), HasSubstr("Wrong password."));
+    type(*waiting[1], "changed");
+    EXPECT_EQ(waiting[1]->ch->gold, 1);
+
+    std::filesystem::remove(player_file_path("Ann"));
+    type(*waiting[2], "");
+    EXPECT_FALSE(waiting[2]->valid);
+}
+
+TEST_F(Login, APetWaitingWithItsOwnerIsOutOfHarmsWay)
+{
+    file_ann("", "#PET\nVnum 3020\nHMV 1 1 0 0 0 0\nAfBy MS\nAffc 'poison' 0 90 9 0 0 4096\nEnd\n");
+    descriptor& d = connect();
+    dial(d, {"n", "Ann", "secret"});
+    pulses(PULSE_TICK + 1);
+    EXPECT_THAT(type(d, ""), HasSubstr("A rat has entered the game."));
+    EXPECT_EQ(d.ch->pet->affected.first()->duration, 9);
+}
+
+TEST_F(Login, ALinkDeadCharacterIsTakenUpEvenBeforeItsFirstSave)
+{
+    character& ann = player("Ann");
+    ann.pcdata->password = "secret";
+    drop_link(ann);
+    wizlock_on = true;
+
+    descriptor& d = connect();
+    EXPECT_THAT(dial(d, {"n", "Ann", "secret"}), HasSubstr("Reconnecting. Type replay to see missed tells."));
+    EXPECT_EQ(playing_character(d), &ann);
+}
+
+TEST_F(Login, ASecondConnectionCanTakeOver)
+{
+    file_ann("", "#PET\nVnum 3021\nEnd\n");
+    character& ann = log_in();
+    const descriptor& first = *ann.desc;
+
+    descriptor& second = connect();
+    dial(second, {"n", "Ann"});
+    converse(second, {{"secret", "That character is already playing."},
+                      {"n", "Name: "},
+                      {"Ann", "Password: "},
+                      {"secret", "Do you wish to connect anyway (Y/N)?"},
+                      {"?", "Please type Y or N? "},
+                      {"y", "Reconnecting."}});
+    EXPECT_FALSE(first.valid);
+    EXPECT_EQ(second.ch, &ann);
+    EXPECT_EQ(char_list.size(), 2);
+}
+
+TEST_F(Login, ACopyThatOnlyReadsTheMessageOfTheDayIsNotTakenOver)
+{
+    file_ann();
+    descriptor& first = connect();
+    dial(first, {"n", "Ann", "secret"});
+    EXPECT_THAT(dial(connect(), {"n", "Ann", "secret", "y"}), HasSubstr("Reconnect attempt failed.\n\rName: "));
+    EXPECT_FALSE(first.valid);
+}
+
+class HotRestart : public Login {};
+
+TEST_F(HotRestart, AFailedStartLeavesTheGameRunningWithEveryoneSaved)
+{
+    character& imm = immortal("Imm");
+    drop_link(player("Bob"));
+    descriptor& stranger = connect();
+    imm.desc->original = &imm;
+    character& body = mobile(GUARD);
+    body.desc = std::exchange(imm.desc, nullptr);
+    body.desc->ch = &body;
+
+    do_copyover(body, "");
+    EXPECT_THAT(heard(*body.desc), HasSubstr("improving.\033[0m\n\r\n\rCopyover FAILED!"));
+    EXPECT_THAT(heard(stranger), HasSubstr("Sorry, we are rebooting."));
+    EXPECT_EQ(read_game_file("data/copyover.txt"), format_text("%d Imm localhost\n-1\n", body.desc->socket));
+    EXPECT_THAT(read_game_file("player/Bob"), HasSubstr("Name Bob~"));
+}
+
+TEST_F(HotRestart, NothingIsGivenUpWhileAWriteFails)
+{
+    character& imm = immortal("Imm");
+    const descriptor& stranger = connect();
+
+    std::filesystem::create_directory("../player/.vesktmp");
+    EXPECT_EQ(type(imm, "copyover"), "Copyover FAILED!\n\r");
+    expect_bug("Save_char_obj: fopen");
+
+    std::filesystem::create_directory("../data/.vesktmp");
+    EXPECT_EQ(type(imm, "copyover"), "Copyover file not writeable, aborted.\n\r");
+    expect_bug("Could not write to copyover file");
+    EXPECT_TRUE(stranger.valid);
+}
+
+TEST_F(HotRestart, TheEmergencyExitSavesPlayersButNoLoginCopy)
+{
+    std::filesystem::create_directory("../data/.vesktmp");
+    drop_link(player("Bob"));
+    dial(connect(), {"n", "Ann", "y"});
+
+    EXPECT_EXIT(emergency_save(), testing::ExitedWithCode(1), "");
+    EXPECT_THAT(read_game_file("player/Bob"), HasSubstr("Name Bob~"));
+    EXPECT_THAT(read_game_file("player/Ann"), IsEmpty());
+}
