@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr std::size_t MAX_WORD_LENGTH = 255;
-
 // Far beyond any time stamp, and small enough that a further digit or part cannot overflow.
 constexpr int64_t LONG_NUMBER_LIMIT = INT64_MAX / 16;
 

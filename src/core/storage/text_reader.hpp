@@ -78,7 +78,8 @@ shared_text fread_line_string(text_reader& file);
 // Both pass over the line ends that follow, too.
 std::string fread_rest_of_line(text_reader& file);
 void fread_skip_line(text_reader& file);
-// Plain or quoted; empty at the end of the file.
+// Plain or quoted; empty at the end of the file. A longer word is a fault.
+constexpr std::size_t MAX_WORD_LENGTH = 255;
 std::string fread_word(text_reader& file);
 
 template <class... Enums>
