@@ -33,9 +33,23 @@ constexpr section_entry section_table[] = {
     std::exit(1);
 }
 
+void note_section(const section_entry& section)
+{
+    listed_file& file = files_read_at_boot.back();
+    if (section.read == load_helps)
+        file.holds_helps = true;
+    else if (section.read == load_socials)
+        return;
+    else if (!file.area)
+        file.area = area_list.last();
+    else if (file.area != area_list.last())
+        files_read_at_boot.push_back({file.name, area_list.last()});
+}
+
 void read_sections(text_reader& file)
 {
     loading_area = nullptr;
+    files_read_at_boot.push_back({std::string{file.file_name()}});
     for (;;) {
         if (fread_nonblank(file) != '#')
             exit_with_bug("Boot_db: # not found.");
@@ -46,6 +60,7 @@ void read_sections(text_reader& file)
         if (!section)
             exit_with_bug("Boot_db: bad section name.");
         section->read(file);
+        note_section(*section);
     }
 }
 
@@ -92,10 +107,8 @@ std::vector<std::string> read_area_list()
 
 void load_area_files()
 {
-    for (const std::string& name : read_area_list()) {
+    for (const std::string& name : read_area_list())
         read_area_file(name);
-        files_read_at_boot.push_back({name, loading_area});
-    }
     check_forward_references();
     fix_exits();
     fix_mobprogs();

@@ -4,6 +4,7 @@
 
 // Rooms.
 constexpr int ROOM_VNUM_VOID = 2;
+constexpr int ROOM_VNUM_BUILDERS_REFUGE = 3; // for one who deletes the room underfoot
 constexpr int ROOM_VNUM_STAFF_ARRIVAL = 1200;
 constexpr int ROOM_VNUM_TEMPLE = 3001;
 constexpr int ROOM_VNUM_ALTAR = 3054; // holds the donation pit
