@@ -18,6 +18,8 @@ std::set<const area*> unwritten_areas;
 // Each tie is held in both directions.
 std::set<std::pair<const area*, const area*>> ties;
 
+std::set<std::pair<int, area*>> vacated_vnums;
+
 bool needs_saving(const area& region)
 {
     return region.flags.has(AREA_CHANGED) || unwritten_areas.contains(&region);
@@ -64,6 +66,20 @@ void tie_areas(area& region, area& partner)
         ties.insert({{&region, &partner}, {&partner, &region}});
 }
 
+void note_vnum_vacated(area& region, int vnum)
+{
+    mark_changed(region);
+    vacated_vnums.insert({vnum, &region});
+}
+
+void note_vnum_taken(area& region, int vnum)
+{
+    mark_changed(region);
+    for (const auto& [vacated, former_area] : vacated_vnums)
+        if (vacated == vnum)
+            tie_areas(region, *former_area);
+}
+
 std::vector<area*> areas_to_save_with(area& region)
 {
     std::vector<area*> group{&region};
@@ -77,6 +93,7 @@ std::vector<area*> areas_to_save_with(area& region)
 void note_area_written(area& region)
 {
     unwritten_areas.erase(&region);
+    std::erase_if(vacated_vnums, [&](const auto& vacated) { return vacated.second == &region; });
     std::erase_if(ties, [](const auto& tie) {
         return !unwritten_areas.contains(tie.first) && !unwritten_areas.contains(tie.second);
     });

@@ -23,6 +23,11 @@ void mark_changed(area& region);
 // a world that does not boot. Tying marks neither, and an area is never tied to itself.
 void tie_areas(area& region, area& partner);
 
+// Both mark the area. A deleted record stays in its area's file until that is written. An area that takes over the vnum
+// before then is tied to the old one, or both files could hold it.
+void note_vnum_vacated(area& region, int vnum);
+void note_vnum_taken(area& region, int vnum);
+
 // The area itself first, then every changed area that is tied to it, directly or through other changed ones.
 std::vector<area*> areas_to_save_with(area& region);
 

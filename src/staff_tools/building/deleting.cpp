@@ -187,7 +187,7 @@ bool oedit_delete(character& ch, std::string_view argument)
         return false;
 
     const int vnum = prototype->vnum;
-    mark_changed(*prototype->area);
+    note_vnum_vacated(*prototype->area, vnum);
     close_editors_on(*prototype);
     const int copies = extract_copies(*prototype);
     take_off_key_rings(*prototype);
@@ -211,7 +211,7 @@ bool medit_delete(character& ch, std::string_view argument)
         return false;
 
     const int vnum = prototype->vnum;
-    mark_changed(*prototype->area);
+    note_vnum_vacated(*prototype->area, vnum);
     close_editors_on(*prototype);
     const int copies = extract_copies(*prototype);
     const int resets = remove_resets_everywhere(resets_of_mobile{vnum});
@@ -236,7 +236,7 @@ bool redit_delete(character& ch, std::string_view argument)
     if (std::ranges::count(REFUGES, vnum) > 0)
         return refuse("That vnum is needed by the game.\n\r", ch);
 
-    mark_changed(*room->area);
+    note_vnum_vacated(*room->area, vnum);
     close_editors_on(*room);
     if (ch.in_room == room)
         move_out(ch, ROOM_VNUM_BUILDERS_REFUGE, "Moving you out of the room you are deleting.\n\r");

@@ -168,6 +168,6 @@ area* claim_vnum(const character& ch, int vnum, bool exists, const creation_refu
         text_to_char(!region ? refusals.no_area : !may_build(ch, *region) ? refusals.no_rights : refusals.exists, ch);
         return nullptr;
     }
-    mark_changed(*region);
+    note_vnum_taken(*region, vnum);
     return region;
 }

@@ -8,6 +8,7 @@
 
 namespace {
 
+// Exactly this: any other security, even a higher one, leaves the help files alone.
 constexpr int HELP_SECURITY = 9;
 
 constexpr std::string_view NOT_A_BUILDER = "You are not a builder for this area.\n\r";
@@ -23,13 +24,17 @@ area_set areas_where(auto&& wanted)
     return areas;
 }
 
+area_set with_partners(const area_set& areas)
+{
+    return areas_where([&](const area& candidate) {
+        return std::ranges::any_of(
+            areas, [&](area* region) { return std::ranges::count(areas_to_save_with(*region), &candidate) > 0; });
+    });
+}
+
 bool may_save(const character& ch, const area_set& areas)
 {
-    for (area* region : areas)
-        for (const area* each : areas_to_save_with(*region))
-            if (!may_build(ch, *each))
-                return false;
-    return true;
+    return std::ranges::all_of(areas, [&](const area* region) { return may_build(ch, *region); });
 }
 
 // Answers those that were written.
@@ -78,17 +83,18 @@ void asave_number(character& ch, int number)
     area* region = area_by_number(number);
     if (!region)
         return text_to_char("That area does not exist.\n\r", ch);
-    if (!may_save(ch, {region}))
+    const area_set areas = areas_to_save_with(*region);
+    if (!may_save(ch, areas))
         return text_to_char(NOT_A_BUILDER, ch);
 
     world_save save;
-    save_list_and_areas(save, areas_to_save_with(*region));
+    save_list_and_areas(save, areas);
     report(save, "", ch);
 }
 
 void asave_world(character& ch)
 {
-    const area_set areas = areas_where([&](const area& region) { return may_build(ch, region); });
+    const area_set areas = with_partners(areas_where([&](const area& region) { return may_build(ch, region); }));
     if (!may_save(ch, areas))
         return text_to_char(NOT_A_BUILDER, ch);
 
@@ -101,8 +107,8 @@ void asave_world(character& ch)
 
 void asave_changed(character& ch)
 {
-    const area_set areas =
-        areas_where([&](const area& region) { return region.flags.has(AREA_CHANGED) && may_build(ch, region); });
+    const area_set areas = with_partners(
+        areas_where([&](const area& region) { return region.flags.has(AREA_CHANGED) && may_build(ch, region); }));
     if (!may_save(ch, areas))
         return text_to_char(NOT_A_BUILDER, ch);
 
@@ -136,12 +142,12 @@ void asave_area(character& ch)
         return;
     if (ch.desc->editor == EDIT_NONE)
         return text_to_char("You are not editing an area, therefore an area vnum is required.\n\r", ch);
-    area& region = edited_area(ch);
-    if (!may_save(ch, {&region}))
+    const area_set areas = areas_to_save_with(edited_area(ch));
+    if (!may_save(ch, areas))
         return text_to_char(NOT_A_BUILDER, ch);
 
     world_save save;
-    clear_changed_marks(save_list_and_areas(save, areas_to_save_with(region)));
+    clear_changed_marks(save_list_and_areas(save, areas));
     report(save, "Area saved.\n\r", ch);
 }
 
