@@ -271,8 +271,8 @@ void save_specials(record_writer& out, const area& region)
 {
     out.line("#SPECIALS\n");
     for (const mob_index* mob : bucket_by_bucket(mob_index_hash, region))
-        if (mob->spec_fun)
-            out.line("M %d %s\n", mob->vnum, special_name(mob->spec_fun));
+        if (const std::string_view name = special_name(mob->spec_fun); !name.empty())
+            out.line("M %d %s\n", mob->vnum, name);
     out.line("S\n\n\n\n");
 }
 

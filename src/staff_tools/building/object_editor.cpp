@@ -176,12 +176,12 @@ bool oedit_delaffect(character& ch, std::string_view argument)
     const std::string word = peel_argument(argument);
     if (!is_number(word))
         return refuse("Syntax:  delaffect [#xaffect]\n\r", ch);
-    int still_to_pass = to_number(word);
-    if (still_to_pass < 0)
+    const int number = to_number(word);
+    if (number < 0)
         return refuse("Only non-negative affect-numbers allowed.\n\r", ch);
     if (obj.affects.empty())
         return refuse("OEdit:  Non-existant affect.\n\r", ch);
-    affect* doomed = obj.affects.find_if([&](const affect&) { return still_to_pass-- == 0; });
+    affect* doomed = element_at(obj.affects, number);
     if (!doomed)
         return refuse("No such affect.\n\r", ch);
 
