@@ -10,7 +10,7 @@
 #include "gameplay/events/raids.hpp"
 #include "gameplay/guilds/guild_files.hpp"
 #include "gameplay/talk/jukebox.hpp"
-#include "gameplay/talk/notes.hpp"
+#include "gameplay/talk/note_spools.hpp"
 #include "mechanics/progression/class_files.hpp"
 #include "staff_tools/admin/bans.hpp"
 #include "staff_tools/admin/slay_messages.hpp"

@@ -8,6 +8,7 @@
 #include "core/storage/paths.hpp"
 #include "core/storage/player_file.hpp"
 #include "core/storage/text_reader.hpp"
+#include "gameplay/information/rankings.hpp"
 #include "gameplay/talk/account.hpp"
 #include "gameplay/trade/auction.hpp"
 #include "platform/successor.hpp"
@@ -22,7 +23,9 @@ constexpr std::string_view FAREWELL =
 bool save_players_and_their_stakes()
 {
     cancel_auction();
-    return save_all_players();
+    const bool saved = save_all_players();
+    write_statlist_if_changed();
+    return saved;
 }
 
 // A connection that cannot take what is waiting for it is not carried over.

@@ -6,6 +6,7 @@
 #include "core/server/signals.hpp"
 #include "core/server/startup.hpp"
 #include "core/storage/paths.hpp"
+#include "gameplay/information/rankings.hpp"
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
 #include "platform/process.hpp"
@@ -112,6 +113,7 @@ int main(int argc, char** argv)
         copyover_recover();
 
     game_loop();
+    write_statlist_if_changed();
 
     platform::close_socket(control_socket);
     log_line("Normal termination of game.");

@@ -7,6 +7,7 @@
 #include "gameplay/events/quests.hpp"
 #include "gameplay/events/raids.hpp"
 #include "gameplay/events/wars.hpp"
+#include "gameplay/information/rankings.hpp"
 #include "gameplay/talk/jukebox.hpp"
 #include "gameplay/trade/auction.hpp"
 #include "mechanics/combat/rounds.hpp"
@@ -52,6 +53,7 @@ constexpr periodic_routine SCHEDULE[] = {
     {PULSE_ARENA, honor_circle_tick},
     {EVERY_PULSE, aggression_check},
     {EVERY_PULSE, resume_sleeping_progs},
+    {EVERY_PULSE, write_statlist_if_changed},
 };
 
 int64_t pulses_done = 0;

@@ -197,13 +197,6 @@ void link_record(room_index& room)
     link_into(room_index_hash, room);
 }
 
-char take_letter(text_reader& file, std::string_view letters)
-{
-    if (file.at_end() || letters.find(static_cast<char>(file.peek())) == letters.npos)
-        return 0;
-    return static_cast<char>(file.get());
-}
-
 int read_record_vnum(text_reader& file, std::string_view marks, format_for<> mark_missing)
 {
     if (!take_letter(file, marks))

@@ -28,9 +28,6 @@ void link_record(mob_index& mob);
 void link_record(obj_index& obj);
 void link_record(room_index& room);
 
-// Takes the next character that is not blank when it is one of these; otherwise it stays, and the answer is 0.
-char take_letter(text_reader& file, std::string_view letters);
-
 // The vnum after the mark that opens a positional record; 0 ends the section.
 int read_record_vnum(text_reader& file, std::string_view marks, format_for<> mark_missing);
 

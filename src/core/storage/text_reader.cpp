@@ -108,6 +108,13 @@ int fread_past_comments(text_reader& file)
     return character;
 }
 
+char take_letter(text_reader& file, std::string_view letters)
+{
+    if (file.at_end() || letters.find(static_cast<char>(file.peek())) == letters.npos)
+        return 0;
+    return static_cast<char>(file.get());
+}
+
 int fread_number(text_reader& file)
 {
     return saturate(fread_long_number(file));

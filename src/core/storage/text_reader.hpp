@@ -65,6 +65,8 @@ std::optional<text_reader> open_text_file(const std::string& path);
 int fread_nonblank(text_reader& file);
 // The same, passing over lines that begin with "*".
 int fread_past_comments(text_reader& file);
+// Takes the next character that is not blank when it is one of these; otherwise it stays, and the answer is 0.
+char take_letter(text_reader& file, std::string_view letters);
 // Parts joined by "|" are added. Numbers that are too large stop at the limit.
 int fread_number(text_reader& file);
 std::int64_t fread_long_number(text_reader& file);

@@ -168,6 +168,11 @@ obj_index& alloc_obj_index()
 
 void recycle_obj_index(obj_index& prototype)
 {
+    for (object& ring : object_list)
+        for (key_node& node : ring.keyring)
+            if (node.key == &prototype && ring.keyring.remove(node))
+                discard_key_node(node);
+
     recycle_all(prototype.oprogs, recycle_prog_entry);
     recycle_all(prototype.affects, recycle_affect);
     recycle_all(prototype.extra_descs, recycle_extra_desc);

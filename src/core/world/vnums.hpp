@@ -8,6 +8,7 @@ constexpr int ROOM_VNUM_BUILDERS_REFUGE = 3; // for one who deletes the room und
 constexpr int ROOM_VNUM_STAFF_ARRIVAL = 1200;
 constexpr int ROOM_VNUM_TEMPLE = 3001;
 constexpr int ROOM_VNUM_ALTAR = 3054; // holds the donation pit
+constexpr int ROOM_VNUM_LOCKERS = ROOM_VNUM_ALTAR;
 constexpr int ROOM_VNUM_WAR_VIEWING = 3061;
 constexpr int ROOM_VNUM_DUEL_VIEWING = 3062;
 constexpr int ROOM_VNUM_SCHOOL = 3700;
@@ -63,6 +64,10 @@ constexpr int OBJ_VNUM_FORT = 11055;
 constexpr int OBJ_VNUM_QUEST_TOKEN = 27;
 constexpr int OBJ_VNUM_DONATION_PIT = 3010;
 constexpr int OBJ_VNUM_LOCKER = 3034;
+constexpr int OBJ_VNUM_SMITHING_BLANK = 3049; // becomes blocks of ore, and whatever is forged but a sheath
+constexpr int OBJ_VNUM_ELITE_HARNESS = 10011;
+constexpr int OBJ_VNUM_BATTLE_RIG = 10012;
+constexpr int OBJ_VNUM_FIRST_FORGED_ARROW = 10013; // one for each of the twelve smithing materials
 
 // What quests send players after, and what the questmaster sells.
 constexpr int OBJ_VNUM_FIRST_STOLEN_TREASURE = 8322;

@@ -5,6 +5,9 @@
 void add_sever_trophy(character& ch, const character& victim);
 void add_fatality_trophy(character& ch, const character& victim);
 
+// Every save changes the rankings, so their file is brought up to date once a pulse, and before the process ends.
+void write_statlist_if_changed();
+
 void do_mobdeaths(character& ch, std::string_view argument);
 void do_mobkills(character& ch, std::string_view argument);
 void do_showstats(character& ch, std::string_view argument);

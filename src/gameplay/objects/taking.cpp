@@ -19,18 +19,9 @@ bool is_donation_pit(const object& obj)
 // True, with the reason told, when the character cannot take it.
 bool refuse_pick_up(character& ch, object& obj, const object* container)
 {
-    const bool already_borne = obj.container && obj.container->carrier == &ch;
-    if (!obj.wear_flags.has(WEAR_TAKE))
-        text_to_char("You can't take that.\n\r", ch);
-    else if (!has_hands_for(ch, obj))
-        act("$d: you can't carry that many items.", ch, {}, obj.name, TO_ACTOR);
-    else if (!already_borne && !has_strength_for(ch, obj))
-        act("$d: you can't carry that much weight.", ch, {}, obj.name, TO_ACTOR);
-    else if (!may_loot_corpse(ch, obj))
-        act("Corpse looting is not permitted.", ch, {}, {}, TO_ACTOR);
-    else if (refuse_if_in_use(ch, obj))
+    if (refuse_to_lift(ch, obj) || refuse_if_in_use(ch, obj))
         return true;
-    else if (container && is_donation_pit(*container) && effective_trust(ch) < obj.level)
+    if (container && is_donation_pit(*container) && effective_trust(ch) < obj.level)
         text_to_char("You are not powerful enough to use it.\n\r", ch);
     else if (obj.item_type == ITEM_MONEY &&
              !(purse_takes(ch.silver, obj.value[0]) && purse_takes(ch.gold, obj.value[1])))
@@ -164,17 +155,36 @@ bool may_loot_corpse(const character& ch, const object& corpse)
            in_same_group(&ch, owner);
 }
 
+bool refuse_to_lift(character& ch, const object& obj)
+{
+    const bool already_borne = obj.container && obj.container->carrier == &ch;
+    if (!obj.wear_flags.has(WEAR_TAKE))
+        text_to_char("You can't take that.\n\r", ch);
+    else if (!has_hands_for(ch, obj))
+        act("$d: you can't carry that many items.", ch, {}, obj.name, TO_ACTOR);
+    else if (!already_borne && !has_strength_for(ch, obj))
+        act("$d: you can't carry that much weight.", ch, {}, obj.name, TO_ACTOR);
+    else if (!may_loot_corpse(ch, obj))
+        act("Corpse looting is not permitted.", ch, {}, {}, TO_ACTOR);
+    else
+        return false;
+    return true;
+}
+
+void end_shelf_life(object& obj, const object& container)
+{
+    if (is_donation_pit(container) && !container.wear_flags.has(WEAR_TAKE) && !obj.extra_flags.has(EXTRA_HADTIMER))
+        obj.timer = 0;
+    obj.extra_flags.clear(EXTRA_HADTIMER);
+}
+
 void pick_up_object(character& ch, object& obj, object* container)
 {
     if (refuse_pick_up(ch, obj, container))
         return;
 
-    if (container) {
-        if (is_donation_pit(*container) && !container->wear_flags.has(WEAR_TAKE) &&
-            !obj.extra_flags.has(EXTRA_HADTIMER))
-            obj.timer = 0;
-        obj.extra_flags.clear(EXTRA_HADTIMER);
-    }
+    if (container)
+        end_shelf_life(obj, *container);
 
     // Coins are in no place from here on, so that no program can pick them up a second time.
     const bool is_money = obj.item_type == ITEM_MONEY;

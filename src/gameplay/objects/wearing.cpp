@@ -188,12 +188,19 @@ bool remove_from_slot(character& ch, int location, bool replace)
     return !is_taken(ch, location);
 }
 
+bool refuse_if_too_inexperienced(character& ch, object& obj)
+{
+    if (ch.level >= obj.level)
+        return false;
+    format_to_char(ch, "You must be level %d to use this object.\n\r", obj.level);
+    act("$n tries to use $p, but is too inexperienced.", ch, obj, {}, TO_ROOM);
+    return true;
+}
+
 void wear_obj(character& ch, object& obj, bool replace)
 {
-    if (ch.level < obj.level) {
-        format_to_char(ch, "You must be level %d to use this object.\n\r", obj.level);
-        return act("$n tries to use $p, but is too inexperienced.", ch, obj, {}, TO_ROOM);
-    }
+    if (refuse_if_too_inexperienced(ch, obj))
+        return;
 
     const wear_rule* rule = rule_for(obj);
     if (!rule) {

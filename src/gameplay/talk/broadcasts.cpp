@@ -27,6 +27,12 @@ void announce_battle(std::string_view line)
 
 } // namespace
 
+void auction_channel(std::string_view text)
+{
+    const std::string line = format_text("\n\r{D[{CAUCTION{D]{c %s", text);
+    for_each_receiver(COMM_NOCLANGOSSIP, [&](const character& receiver) { text_to_char(line, receiver); });
+}
+
 void war_channel(std::string_view text)
 {
     announce_battle(format_text("{D[{RWAR{D] {W%s{x\n\r", text));

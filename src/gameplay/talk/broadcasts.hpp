@@ -3,6 +3,7 @@
 #include "core/world/records.hpp"
 
 void info_channel(std::string_view text, const character& subject);
+void auction_channel(std::string_view text);
 void war_channel(std::string_view text);
 void honor_circle_channel(std::string_view text);
 void raid_channel(std::string_view text);

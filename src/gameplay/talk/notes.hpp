@@ -2,8 +2,6 @@
 
 #include "core/world/records.hpp"
 
-void load_note_files();
-
 void do_changes(character& ch, std::string_view argument);
 void do_idea(character& ch, std::string_view argument);
 void do_news(character& ch, std::string_view argument);

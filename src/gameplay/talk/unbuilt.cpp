@@ -184,7 +184,6 @@
 {
     text_to_char("That is not built.\n\r", ch);
 }
-[[gnu::weak]] void load_note_files() {}
 [[gnu::weak]] void do_changes(character& ch, std::string_view argument)
 {
     text_to_char("That is not built.\n\r", ch);

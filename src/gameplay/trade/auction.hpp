@@ -11,10 +11,11 @@ inline int auction_gold_held = 0;
 
 void auction_tick();
 
-// The item goes back to the seller and the held gold to the bidder. Call it before saving for a restart or shutdown.
+// The item goes back to the seller and the held gold to the bidder, and both are saved: while the auction holds them,
+// they are in no player file. Call it before a restart or shutdown.
 void cancel_auction();
 
-// The same, only when the auction involves this character or object.
+// The same, only when the auction involves this character or object, which is about to leave the world.
 void cancel_auction_involving(character& ch);
 void cancel_auction_involving(object& obj);
 

@@ -124,13 +124,6 @@ void obj_to_keeper(object& obj, character& keeper)
     }
 }
 
-void pay(character& payer, character& payee, int64_t silver)
-{
-    deduct_costs(payer, silver);
-    add_saturating(payee.gold, silver / SILVER_PER_GOLD);
-    add_saturating(payee.silver, silver % SILVER_PER_GOLD);
-}
-
 // By how much the character talks the price its way; empty when it does not.
 std::optional<int64_t> haggle_over(const character& ch, const object& obj)
 {
@@ -233,6 +226,13 @@ object* wares_named(character& ch, character& keeper, std::string_view name)
 }
 
 } // namespace
+
+void pay(character& payer, character& payee, int64_t silver)
+{
+    deduct_costs(payer, silver);
+    add_saturating(payee.gold, silver / SILVER_PER_GOLD);
+    add_saturating(payee.silver, silver % SILVER_PER_GOLD);
+}
 
 void do_buy(character& ch, std::string_view argument)
 {

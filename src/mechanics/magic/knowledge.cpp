@@ -1,20 +1,13 @@
 #include "mechanics/magic/knowledge.hpp"
 
 #include "core/core.hpp"
+#include "gameplay/information/object_report.hpp"
 #include "gameplay/talk/broadcasts.hpp"
 #include "mechanics/magic/casting.hpp"
-
-#include <span>
 
 namespace {
 
 constexpr int MOST_LOCATED_BY_STAFF = 200;
-
-// By weapon_class.
-constexpr std::string_view WEAPON_KIND_LINES[] = {
-    "exotic.\n\r", "sword.\n\r", "dagger.\n\r", "spear/staff.\n\r", "mace/club.\n\r",
-    "axe.\n\r",    "flail.\n\r", "whip.\n\r",   "polearm.\n\r",     "bow.\n\r",
-};
 
 struct alignment_band {
     int lowest;
@@ -31,110 +24,44 @@ constexpr alignment_band ALIGNMENT_BANDS[] = {
     {INT_MIN, "$N is the embodiment of pure evil!."},
 };
 
-int64_t dice_average(int count, int sides)
+void identify_arrow(const object& obj, const character& ch)
 {
-    return (int64_t{sides} + 1) * count / 2;
+    if (obj.item_type == ITEM_ARROW)
+        format_to_char(ch, "{WThis arrow will do {R%d{Wd{R%d {Wdamage for an average of {R%d{W.{x\n\r", obj.value[1],
+                       obj.value[2], dice_average(obj.value[1], obj.value[2]));
 }
 
-void show_stored_spells(std::span<const int> spells, const character& ch)
-{
-    for (const int sn : spells)
-        if (is_named_skill(sn))
-            format_to_char(ch, " '%s'", skill_table[sn].name);
-    text_to_char(".\n\r", ch);
-}
+constexpr affect_bit_wording IDENTIFIED_BITS{
+    .affect = "Adds %s affect.\n",
+    .object_flag = "Adds %s object flag.\n",
+    .immunity = "Adds immunity to %s.\n",
+    .resistance = "Adds resistance to %s.\n\r",
+    .vulnerability = "Adds vulnerability to %s.\n\r",
+};
 
-void show_weapon(const object& weapon, const character& ch)
-{
-    const auto& value = weapon.value;
-    text_to_char("Weapon type is ", ch);
-    text_to_char(has_row(WEAPON_KIND_LINES, value[0]) ? WEAPON_KIND_LINES[value[0]] : "unknown.\n\r", ch);
-
-    if (weapon.obj_index->new_format)
-        format_to_char(ch, "Damage is %dd%d (average %d).\n\r", value[1], value[2], dice_average(value[1], value[2]));
-    else
-        format_to_char(ch, "Damage is %d to %d (average %d).\n\r", value[1], value[2],
-                       (int64_t{value[1]} + value[2]) / 2);
-
-    if (value[4] != 0)
-        format_to_char(ch, "Weapons flags: %s\n\r", wtype_flags_text(value[4]));
-    if (const int sn = weapon.obj_index->weapon_spell; sn > 0 && is_named_skill(sn))
-        format_to_char(ch, "{WSpellcast: %s\n\r{x", skill_table[sn].name);
-}
-
-void show_values(const object& obj, const character& ch)
-{
-    const auto& value = obj.value;
-    switch (obj.item_type) {
-    case ITEM_SCROLL:
-    case ITEM_POTION:
-    case ITEM_PILL:
-        format_to_char(ch, "Level %d spells of:", value[0]);
-        return show_stored_spells(std::span{value}.subspan(1), ch);
-    case ITEM_WAND:
-    case ITEM_STAFF:
-        format_to_char(ch, "Has %d charges of level %d", value[2], value[0]);
-        return show_stored_spells(std::span{value}.subspan(3, 1), ch);
-    case ITEM_DRINK: {
-        const liquid_entry& liquid = row_of(liquid_table, value[2]);
-        return format_to_char(ch, "It holds %s-colored %s.\n\r", liquid.colour, liquid.name);
-    }
-    case ITEM_CONTAINER:
-    case ITEM_GOLEM_BAG:
-        format_to_char(ch, "Capacity: %d#  Maximum weight: %d#  flags: %s\n\r", value[0], value[3],
-                       container_flags_text(value[1]));
-        if (value[4] != 100)
-            format_to_char(ch, "Weight multiplier: %d%%\n\r", value[4]);
-        return;
-    case ITEM_WEAPON:
-        return show_weapon(obj, ch);
-    case ITEM_ARMOR:
-        return format_to_char(ch, "Armor class is %d pierce, %d bash, %d slash, and %d vs. magic.\n\r", value[0],
-                              value[1], value[2], value[3]);
-    case ITEM_ARROW:
-        return format_to_char(ch, "{WThis arrow will do {R%d{Wd{R%d {Wdamage for an average of {R%d{W.{x\n\r", value[1],
-                              value[2], dice_average(value[1], value[2]));
-    }
-}
-
-void show_affect_bits(const affect& aff, bool is_own, const character& ch)
-{
-    const flag_bits bits = aff.bitvector;
-    const auto immunities = flags<imm_flag>::from_bits(bits);
-    switch (aff.where) {
-    case WHERE_AFFECTS:
-        return format_to_char(ch, "Adds %s affect.\n", affect_flags_text(flags<affect_flag>::from_bits(bits)));
-    case WHERE_OBJECT:
-        return format_to_char(ch, "Adds %s object flag.\n", extra_flags_text(flags<extra_flag>::from_bits(bits)));
-    case WHERE_IMMUNE:
-        return format_to_char(ch, "Adds immunity to %s.\n", imm_flags_text(immunities));
-    case WHERE_RESIST:
-        return format_to_char(ch, "Adds resistance to %s.\n\r", imm_flags_text(immunities));
-    case WHERE_VULN:
-        return format_to_char(ch, "Adds vulnerability to %s.\n\r", imm_flags_text(immunities));
-    }
-
-    if (aff.where == WHERE_WEAPON && is_own)
-        format_to_char(ch, "Adds %s weapon flags.\n", wtype_flags_text(static_cast<int>(bits)));
-    else
-        format_to_char(ch, "Unknown bit %d: %d\n\r", aff.where, static_cast<int>(bits));
-}
-
-// Only the object's own affects run out; its prototype's never do.
-void show_affect(const affect& aff, bool is_own, const character& ch)
-{
-    if (aff.location == APPLY_NONE || aff.modifier == 0)
-        return;
-
-    format_to_char(ch, "Affects %s by %d", affect_location_name(aff.location), aff.modifier);
-    if (is_own && aff.duration >= 0)
-        format_to_char(ch, ", %d hours.\n\r", aff.duration);
-    else
-        text_to_char(".\n\r", ch);
-
-    if (aff.bitvector != 0)
-        show_affect_bits(aff, is_own, ch);
-}
+constexpr report_wording IDENTIFY_WORDING{
+    .heading = "Object '%s' is type %s, extra flags %s.\n\rWeight is %d, value is %d, level is %d.\n\r",
+    .spell_level = "Level %d spells of:",
+    .charges = "Has %d charges of level %d",
+    .spell = " '%s'",
+    .end_of_spells = ".\n\r",
+    .weapon_kind = "Weapon type is %s.\n\r",
+    .damage_dice = "Damage is %dd%d (average %d).\n\r",
+    .damage_range = "Damage is %d to %d (average %d).\n\r",
+    .weapon_flags = "Weapons flags: %s\n\r",
+    .armor = "Armor class is %d pierce, %d bash, %d slash, and %d vs. magic.\n\r",
+    .capacity = "Capacity: %d#  Maximum weight: %d#  flags: %s\n\r",
+    .weight_multiplier = "Weight multiplier: %d%%\n\r",
+    .liquid = "It holds %s-colored %s.\n\r",
+    .show_other_type = identify_arrow,
+    .prototype_affect = "Affects %s by %d.\n\r",
+    .lasting_affect = "Affects %s by %d.\n\r",
+    .passing_affect = "Affects %s by %d, %d hours.\n\r",
+    .prototype_bits = IDENTIFIED_BITS,
+    .own_bits = IDENTIFIED_BITS,
+    .weapon_bits = "Adds %s weapon flags.\n",
+    .unknown_bits = "Unknown bit %d: %d\n\r",
+};
 
 bool answers_the_search(const object& obj, int level, const character& ch)
 {
@@ -155,12 +82,7 @@ std::string whereabouts(const object& obj, const character& ch)
 
 void spell_identify(int, int, character& ch, spell_target target)
 {
-    const object& obj = *target.obj;
-    format_to_char(ch, "Object '%s' is type %s, extra flags %s.\n\rWeight is %d, value is %d, level is %d.\n\r",
-                   obj.name, item_type_name(obj.item_type), extra_flags_text(obj.extra_flags), obj.weight / 10,
-                   obj.cost, obj.level);
-    show_values(obj, ch);
-    for_each_affect_of(obj, [&](const affect& aff) { show_affect(aff, obj.affects.contains(aff), ch); });
+    show_object_report(*target.obj, IDENTIFY_WORDING, ch);
 }
 
 void spell_locate_object(int, int level, character& ch, spell_target)

@@ -269,6 +269,16 @@ TEST_F(Doors, ContainersAndPortalsKeepTheirOwnBitsAndKeys)
     expect_answers(ann, {{"open gate", "You open a gate."}, {"close gate", "You can't do that."}});
 }
 
+TEST_F(Doors, AKeyOnTheKeyRingFits)
+{
+    auto& ann = player("Ann");
+    key_node& node = alloc_key_node();
+    node.key = get_obj_index(KEY);
+    give(ann, new_object_type(100, "keyring", ITEM_TREASURE).vnum).keyring.push_back(node);
+
+    EXPECT_THAT(type(ann, "lock door"), AllOf(StartsWith("After some searching"), HasSubstr("*Click*")));
+}
+
 TEST_F(Doors, PickingNeedsSkillNoStrongWatcherAndAPickableLock)
 {
     auto& ann = player("Ann", {.level = 14});
