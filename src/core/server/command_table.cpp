@@ -51,6 +51,7 @@
 #include "mechanics/classes/legionare.hpp"
 #include "mechanics/classes/sensei.hpp"
 #include "mechanics/classes/zealot.hpp"
+#include "mechanics/combat/archery.hpp"
 #include "mechanics/combat/combat_skills.hpp"
 #include "mechanics/combat/fight_commands.hpp"
 #include "mechanics/magic/casting.hpp"

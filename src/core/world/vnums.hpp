@@ -96,3 +96,9 @@ constexpr int OBJ_VNUM_STARTING_LIGHT = 3716;
 constexpr int MOB_VNUM_DRAGON = 1;
 constexpr int MOB_VNUM_GOLEM = 2;
 constexpr int MOB_VNUM_FALLBACK_PET = 3090;
+
+// The gangs and their keeper of the peace. A gang is a value of the prototypes' `group`.
+constexpr int GROUP_VNUM_TROLLS = 2100;
+constexpr int GROUP_VNUM_OGRES = 2101;
+constexpr int MOB_VNUM_PATROLMAN = 2106;
+constexpr int OBJ_VNUM_WHISTLE = 2116;

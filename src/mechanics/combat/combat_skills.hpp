@@ -9,7 +9,6 @@ void do_bash(character& ch, std::string_view argument);
 void do_berserk(character& ch, std::string_view argument);
 void do_dirt(character& ch, std::string_view argument);
 void do_disarm(character& ch, std::string_view argument);
-void do_fire(character& ch, std::string_view argument);
 void do_kick(character& ch, std::string_view argument);
 void do_rescue(character& ch, std::string_view argument);
 void do_trip(character& ch, std::string_view argument);

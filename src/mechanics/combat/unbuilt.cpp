@@ -61,10 +61,6 @@
 {
     text_to_char("That is not built.\n\r", ch);
 }
-[[gnu::weak]] void do_fire(character& ch, std::string_view argument)
-{
-    text_to_char("That is not built.\n\r", ch);
-}
 [[gnu::weak]] void do_kick(character& ch, std::string_view argument)
 {
     text_to_char("That is not built.\n\r", ch);

@@ -6,7 +6,7 @@
 
 void improve_skill(character& ch, int sn, bool success, int multiplier)
 {
-    if (is_npc(ch) || !is_named_skill(sn))
+    if (!ch.valid || is_npc(ch) || !is_named_skill(sn))
         return;
 
     const skill_entry& skill = skill_table[sn];
