@@ -120,18 +120,6 @@ int extract_copies(const mob_index& prototype)
     return count;
 }
 
-void take_off_key_rings(const obj_index& key)
-{
-    for (object& ring : object_list) {
-        for (key_node& node : ring.keyring) {
-            if (node.key == &key) {
-                ring.keyring.remove(node);
-                discard_key_node(node);
-            }
-        }
-    }
-}
-
 void move_out(character& ch, int refuge, std::string_view why)
 {
     text_to_char(why, ch);
@@ -190,7 +178,6 @@ bool oedit_delete(character& ch, std::string_view argument)
     note_vnum_vacated(*prototype->area, vnum);
     close_editors_on(*prototype);
     const int copies = extract_copies(*prototype);
-    take_off_key_rings(*prototype);
     const int resets = remove_resets_everywhere([&](const reset& command) { return names_object(command, vnum); });
 
     obj_index_hash.remove(*prototype);
