@@ -26,7 +26,7 @@ Record* record_to_delete(const character& ch, std::string_view argument, const v
     Record* record = table.find(to_number(word));
     if (argument.empty())
         text_to_char(refusals.syntax, ch);
-    else if (!is_number(word))
+    else if (!is_integer_text(word))
         text_to_char("That is not a number.\n\r", ch);
     else if (!record)
         text_to_char(refusals.missing, ch);

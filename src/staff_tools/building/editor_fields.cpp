@@ -90,11 +90,6 @@ int narrow_number_or(std::string_view word, int fallback)
     return is_integer_text(word) ? to_narrow_number(word) : fallback;
 }
 
-bool is_number(std::string_view text)
-{
-    return is_integer_text(text);
-}
-
 bool set_text(const character& ch, std::string_view argument, shared_text& field, const field_replies& replies)
 {
     if (argument.empty())

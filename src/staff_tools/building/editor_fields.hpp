@@ -18,9 +18,6 @@ int to_narrow_number(std::string_view text);
 // The same for a word that is a number, and the fallback for any other.
 int narrow_number_or(std::string_view word, int fallback);
 
-// Unlike is_integer_text, never true of an empty text.
-bool is_number(std::string_view text);
-
 // Counted from 0; null when the list has no such element.
 template <class Record>
 Record* element_at(const list<Record>& records, int64_t index)

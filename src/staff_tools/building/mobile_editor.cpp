@@ -216,7 +216,7 @@ bool medit_armor(character& ch, std::string_view argument)
     std::array armor = edited_mobile(ch).armor;
     for (int type = 0; type < ARMOR_TYPE_COUNT && (type == 0 || !argument.empty()); ++type) {
         const std::string word = peel_argument(argument);
-        if (!is_number(word))
+        if (!is_integer_text(word))
             return refuse("Syntax:  ac [ac-pierce [ac-bash [ac-slash [ac-exotic]]]]\n\r"
                           "help MOB_AC  gives a list of reasonable ac-values.\n\r",
                           ch);
@@ -301,11 +301,11 @@ void list_group(const character& ch, int group)
 
 bool medit_group(character& ch, std::string_view argument)
 {
-    if (argument.empty() || is_number(argument))
+    if (argument.empty() || is_integer_text(argument))
         return set_number(ch, argument, edited_mobile(ch).group,
                           {"Group set.\n\r", "Syntax: group [number]\n\r"
                                              "        group show [number]\n\r"});
-    if (peel_argument_keep_case(argument) == "show" && is_number(argument))
+    if (peel_argument_keep_case(argument) == "show" && is_integer_text(argument))
         list_group(ch, to_number(argument));
     return false;
 }

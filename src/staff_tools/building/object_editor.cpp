@@ -139,7 +139,7 @@ bool oedit_addaffect(character& ch, std::string_view argument)
 {
     const std::string location_word = peel_argument(argument);
     const std::string modifier = peel_argument(argument);
-    if (location_word.empty() || !is_number(modifier))
+    if (location_word.empty() || !is_integer_text(modifier))
         return refuse("Syntax:  addaffect [location] [#xmod]\n\r", ch);
     const int location = flag_names_to_bits(apply_location_names, location_word);
     if (location == FLAG_NOT_FOUND)
@@ -163,7 +163,7 @@ bool oedit_addapply(character& ch, std::string_view argument)
     if (bits == FLAG_NOT_FOUND)
         return refuse_with_list("Invalid bitvector type.\n\rValid bitvector types are:\n\r",
                                 affect_where_tables[row].help_keyword, ch);
-    if (!is_number(modifier))
+    if (!is_integer_text(modifier))
         return refuse("Syntax:  addapply [type] [location] [#xmod] [bitvector]\n\r", ch);
 
     add_apply(edited_object(ch), affect_where_names.rows[row].bit, location, modifier, bits);
@@ -174,7 +174,7 @@ bool oedit_delaffect(character& ch, std::string_view argument)
 {
     obj_index& obj = edited_object(ch);
     const std::string word = peel_argument(argument);
-    if (!is_number(word))
+    if (!is_integer_text(word))
         return refuse("Syntax:  delaffect [#xaffect]\n\r", ch);
     const int number = to_number(word);
     if (number < 0)

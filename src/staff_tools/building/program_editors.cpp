@@ -134,7 +134,7 @@ void enter_program_editor(character& ch, std::string_view argument)
         create_program<Kind>(ch, argument);
         return;
     }
-    if (!is_number(word))
+    if (!is_integer_text(word))
         return text_to_char(editor.syntax, ch);
 
     prog_code* program = get_prog_code(to_number(word), Kind);

@@ -11,7 +11,7 @@ bool set_two_numbers(const character& ch, std::string_view argument, shop* trade
                      int shop::*second_field, const field_replies& replies)
 {
     const std::string first = peel_argument(argument);
-    if (!is_number(first) || !is_number(argument))
+    if (!is_integer_text(first) || !is_integer_text(argument))
         return refuse(replies.syntax, ch);
     if (!trade)
         return refuse(NO_SHOP, ch);
@@ -24,7 +24,7 @@ bool set_two_numbers(const character& ch, std::string_view argument, shop* trade
 bool set_trade_type(const character& ch, std::string_view argument, shop* trade)
 {
     const std::string slot_word = peel_argument(argument);
-    if (!is_number(slot_word) || argument.empty())
+    if (!is_integer_text(slot_word) || argument.empty())
         return refuse("Syntax:  shop type [#x0-4] [item type]\n\r", ch);
     const int slot = to_number(slot_word);
     if (!is_between(slot, 0, TRADE_TYPE_COUNT - 1))

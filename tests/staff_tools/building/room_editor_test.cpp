@@ -239,6 +239,24 @@ TEST_F(AreaCopy, CopiesRoomsWithTheirDoorsAndPrograms)
     EXPECT_THAT(edit("show"), HasSubstr("circle.are"));
 }
 
+TEST_F(AreaCopy, OverwritingAWornPrototypeSwapsItsBonuses)
+{
+    get_obj_index(HELMET)->affects.push_front(alloc_affect({.location = APPLY_HITROLL, .modifier = 2}));
+    obj_index& cap = new_object_type(103, "cap", ITEM_ARMOR);
+    cap.affects.push_front(alloc_affect({.location = APPLY_HITROLL, .modifier = 7}));
+    object& worn = wear(*ann, 103, WEAR_LOC_HEAD);
+
+    edit("copy_area obj 3020 3029 100 109");
+    EXPECT_EQ(get_obj_index(100)->value, get_obj_index(SWORD)->value);
+    EXPECT_EQ(ann->hitroll, 2);
+    unequip_char(*ann, worn);
+    EXPECT_EQ(ann->hitroll, 0);
+
+    edit("copy_area mob 3020 3029 100 109");
+    EXPECT_EQ(mobile(101).max_hp, 300);
+    EXPECT_THAT(edit("mshow 101"), HasSubstr("a guard"));
+}
+
 TEST_F(AreaCopy, RefusesBadRangesAndForeignTargets)
 {
     for (const char* line : {"copy_area room 1 10 10 20", "copy_area mob 0 5 10 20", "copy_area obj 1 5 10 2000000000"})
