@@ -25,6 +25,3 @@ const command_entry* command_for_line(const character& ch, std::string_view line
 // Above 0 while a script is running. Builders write scripts, and a script can force anyone, so meanwhile nobody can run
 // a staff command, delete its character or make an alias, however many commands lie between the script and that line.
 inline int script_depth = 0;
-
-// The first social that the word abbreviates, or null.
-const social_entry* find_social(std::string_view word);
