@@ -1,6 +1,7 @@
 // A seeded monkey plays the shipped world: mortals, immortals and switched immortals type real commands and editor
 // lines with plausible and hostile arguments. MONKEY_SEED and MONKEY_STEPS choose another or a longer run.
 
+#include "core/net/connection.hpp"
 #include "core/server/command_table.hpp"
 #include "core/storage/paths.hpp"
 #include "staff_tools/building/saving.hpp"
@@ -143,6 +144,9 @@ private:
             who.connection = connect();
             return;
         }
+        for (descriptor& d : descriptor_list)
+            if (d.ch && own_character(d)->name == who.name)
+                close_socket(d);
         if (character* left_behind = find_player(who.name))
             extract_char(*left_behind, true);
 
