@@ -31,7 +31,8 @@ std::string walk_through()
 
 void log_in(tcp_client& client)
 {
-    client.send("n\nAnn\nsecret\n\n\n");
+    // Line ends in a row count as one, so the two returns for the messages of the day are blanks.
+    client.send("n\nAnn\nsecret\n \n \n");
     client.ask("goto 3001", "The Hall");
 }
 

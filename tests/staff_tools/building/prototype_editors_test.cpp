@@ -103,7 +103,8 @@ TEST_F(ObjectEditor, ValuesMeanWhatTheTypeSays)
 
     EXPECT_EQ(values_after({"type weapon", "v0 dagger", "v1 99999", "v2 4", "v3 stab", "v4 flaming sharp", "v4 sharp"}),
               (std::array<int, 5>{WCLASS_DAGGER, 32767, 4, attack_by_name("stab"), WTYPE_FLAMING}));
-    EXPECT_THAT(type(ann(), "v4 odd"), StartsWith("SPECIAL WEAPON TYPE TOGGLED.\n\r\n\r[v0] Weapon class:   dagger\n\r"));
+    EXPECT_THAT(type(ann(), "v4 odd"),
+                StartsWith("SPECIAL WEAPON TYPE TOGGLED.\n\r\n\r[v0] Weapon class:   dagger\n\r"));
     EXPECT_EQ(values_after({"type pill", "v0 12", "v1 cure light", "v2 nonsense"}),
               (std::array<int, 5>{12, sn_cure_light, -1}));
     EXPECT_EQ(values_after({"type drink", "v2 nonsense", "v3 no", "v4 1"}), (std::array{0, 0, 0, 1, 0}));

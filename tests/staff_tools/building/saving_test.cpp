@@ -240,14 +240,14 @@ void Saving::make_every_kind_of_mobile()
         if (!specials.empty())
             mob.spec_fun = special_by_name(specials[in_turn(specials)]);
         if (i % 2 == 1)
-            [](auto&... words) {
-                (set_every_bit(words), ...);
-            }(mob.act, mob.affected_by, mob.affected_by2, mob.off_flags, mob.teach_flags, mob.imm_flags, mob.res_flags,
-              mob.vuln_flags, mob.form, mob.parts);
+            [](auto&... words) { (set_every_bit(words), ...); }(mob.act, mob.affected_by, mob.affected_by2,
+                                                                mob.off_flags, mob.teach_flags, mob.imm_flags,
+                                                                mob.res_flags, mob.vuln_flags, mob.form, mob.parts);
     }
 
     mob_index& keeper = *get_mob_index(FIRST_FREE);
-    keeper.shop = &(alloc_shop() = {.keeper = FIRST_FREE, .trade_type = {1, 0, 5, 9, 47}, .markup = 150, .markdown = -5});
+    keeper.shop =
+        &(alloc_shop() = {.keeper = FIRST_FREE, .trade_type = {1, 0, 5, 9, 47}, .markup = 150, .markdown = -5});
     bind_every_trigger(keeper.mprogs, PROG_MOBILE, mprog_trigger_names);
 }
 
@@ -269,7 +269,8 @@ void Saving::make_every_kind_of_object()
     for (int row = 0; row < std::ssize(attack_table); ++row)
         new_object_type(vnum++, "arm", ITEM_WEAPON, {row % 10, 1, 2, row, -1}).weapon_spell = sn_cure_light;
     for (int row = 0; row < std::ssize(liquid_table); ++row)
-        new_object_type(vnum++, "cup", ITEM_DRINK, {9, 8, row, 1}).condition = std::array{0, 10, 25, 50, 75, 90}[row % 6];
+        new_object_type(vnum++, "cup", ITEM_DRINK, {9, 8, row, 1}).condition =
+            std::array{0, 10, 25, 50, 75, 90}[row % 6];
 
     obj_index& obj = *get_obj_index(FIRST_FREE);
     obj.orig_short = "what it was";
@@ -279,7 +280,8 @@ void Saving::make_every_kind_of_object()
     set_every_bit(obj.wear_flags);
     // As letters, these bits are the key of a binding.
     for (const flag_entry& where : affect_where_names.rows)
-        obj.affects.push_back(alloc_affect({.where = where.bit, .location = APPLY_HP, .modifier = -3, .bitvector = 0x4000}));
+        obj.affects.push_back(
+            alloc_affect({.where = where.bit, .location = APPLY_HP, .modifier = -3, .bitvector = 0x4000}));
     obj.affects.push_back(alloc_affect({.where = WHERE_OBJECT, .location = APPLY_AC, .modifier = 9}));
     add_two_extra_descs(obj.extra_descs);
     bind_every_trigger(obj.oprogs, PROG_OBJECT, oprog_trigger_names);
@@ -462,7 +464,8 @@ TEST_F(Saving, HelpsMoveIntoOneListedFileAndSocialsStay)
 {
     write_game_file("area/area.lst", "town.are\nextra.are\ngrounds.are\nmixed.are\n$\n");
     write_game_file("area/mixed.are", MIXED_FILE);
-    write_game_file("area/extra.are", "#HELPS 0 kept~ Kept.~ 0 gone~ Gone.~ 0 $~\n#SOCIALS\nnod\nYou nod.\n#\n#0\n#$\n");
+    write_game_file("area/extra.are",
+                    "#HELPS 0 kept~ Kept.~ 0 gone~ Gone.~ 0 $~\n#SOCIALS\nnod\nYou nod.\n#\n#0\n#$\n");
     in_earlier_run([&](character& ann) {
         help_list.after(*help_list.first())->deleted = true;
         EXPECT_EQ(type(ann, "asave helps"), "Helps Saved.\n\r");
