@@ -13,6 +13,8 @@ using testing::Not;
 
 namespace {
 
+constexpr std::string_view SAVED = "Wick Lane - 'wick.are'";
+
 // What the guide tells a builder to type.
 std::string walk_through()
 {
@@ -49,8 +51,11 @@ TEST(FirstArea, WhatTheGuideBuildsWorksAfterAColdBoot)
         tcp_client builder{server.port()};
         log_in(builder);
         const std::string lines = walk_through();
-        builder.send(lines);
-        const std::string answers = builder.read_until("Wick Lane - 'wick.are'");
+        std::string answers;
+        for (std::string_view rest = lines; !rest.empty();)
+            answers += builder.ask(take_line(rest), "> ");
+        if (answers.find(SAVED) == answers.npos)
+            answers += builder.read_until(SAVED);
         EXPECT_THAT(answers, Not(testing::ContainsRegex("Syntax|Huh|Edit ?:")));
 
         // A signal that can be caught would save the world once more.

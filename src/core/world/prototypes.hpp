@@ -6,13 +6,20 @@
 template <class T>
 class vnum_table {
 public:
+    static constexpr int BUCKET_COUNT = 1024;
+
     void add(T& record)
     {
         bucket_of(record.vnum).push_front(record);
         top_ = std::max(top_, record.vnum);
     }
 
-    void remove(T& record) { bucket_of(record.vnum).remove(record); }
+    void remove(T& record)
+    {
+        bucket_of(record.vnum).remove(record);
+        while (top_ > 0 && !find(top_))
+            --top_;
+    }
 
     // Never fatal, unlike the get_ functions below.
     T* find(int vnum) const
@@ -22,7 +29,7 @@ public:
         return buckets_[vnum % BUCKET_COUNT].find_if([&](const T& record) { return record.vnum == vnum; });
     }
 
-    // The highest vnum ever added.
+    // The highest vnum in the table.
     int top() const { return top_; }
 
     // Bucket by bucket; records may be removed meanwhile.
@@ -34,8 +41,6 @@ public:
     }
 
 private:
-    static constexpr int BUCKET_COUNT = 1024;
-
     list<T>& bucket_of(int vnum) { return buckets_[vnum % BUCKET_COUNT]; }
 
     std::array<list<T>, BUCKET_COUNT> buckets_;

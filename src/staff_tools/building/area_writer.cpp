@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int VNUM_BUCKET_COUNT = 1024;
 constexpr int NORMAL_RATE = 100;
 
 // The exit flags that the lock code has no room for.
@@ -44,7 +43,7 @@ template <class Record>
 std::vector<const Record*> bucket_by_bucket(const vnum_table<Record>& table, const area& region)
 {
     std::vector<const Record*> records = ascending(table, region);
-    std::ranges::stable_sort(records, {}, [](const Record* record) { return record->vnum % VNUM_BUCKET_COUNT; });
+    std::ranges::stable_sort(records, {}, [](const Record* record) { return record->vnum % vnum_table<Record>::BUCKET_COUNT; });
     return records;
 }
 

@@ -310,7 +310,7 @@ TEST_F(Deleting, ARoomIsEmptiedAndUnlinked)
     EXPECT_EQ(idler.pre_void_room.get(), nullptr);
 }
 
-TEST_F(Deleting, APlayerAtThePasswordPromptArrivesSomewhereSafe)
+TEST_F(Deleting, APlayerWhoIsStillLoggingInArrivesSomewhereSafe)
 {
     character& bob = player("Bob", {.room = GARDEN});
     bob.pcdata->password = "secret";
@@ -319,13 +319,14 @@ TEST_F(Deleting, APlayerAtThePasswordPromptArrivesSomewhereSafe)
     descriptor& d = connect();
     type(d, "n");
     type(d, "Bob");
+    type(d, "secret");
 
     type_all({"redit delete 3002", "oedit delete 3020"});
     pulses(1);
-    type(d, "secret");
     type(d, "");
     ASSERT_EQ(d.connected, CONN_PLAYING);
     EXPECT_EQ(d.ch->in_room->vnum, ROOM_VNUM_ALTAR);
+    EXPECT_TRUE(d.ch->carrying.empty());
 }
 
 TEST_F(Deleting, AnAuctionOfTheObjectEndsWithARefund)
