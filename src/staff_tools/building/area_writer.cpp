@@ -43,7 +43,8 @@ template <class Record>
 std::vector<const Record*> bucket_by_bucket(const vnum_table<Record>& table, const area& region)
 {
     std::vector<const Record*> records = ascending(table, region);
-    std::ranges::stable_sort(records, {}, [](const Record* record) { return record->vnum % vnum_table<Record>::BUCKET_COUNT; });
+    std::ranges::stable_sort(records, {},
+                             [](const Record* record) { return record->vnum % vnum_table<Record>::BUCKET_COUNT; });
     return records;
 }
 

@@ -237,8 +237,7 @@ void Saving::make_every_kind_of_mobile()
         mob.teach_flags = TEACH_TAO_1;
         mob.form = {};
         mob.parts = {};
-        if (!specials.empty())
-            mob.spec_fun = special_by_name(specials[in_turn(specials)]);
+        mob.spec_fun = special_by_name(specials[in_turn(specials)]);
         if (i % 2 == 1)
             [](auto&... words) { (set_every_bit(words), ...); }(mob.act, mob.affected_by, mob.affected_by2,
                                                                 mob.off_flags, mob.teach_flags, mob.imm_flags,
