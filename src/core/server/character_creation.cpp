@@ -101,12 +101,6 @@ void confirm_password(descriptor& d, std::string_view password)
     ask_race(d, RACE_QUESTION);
 }
 
-void begin_remort(descriptor& d, std::string_view)
-{
-    queue_to_descriptor(d, "Now beginning the remorting process.\n\r\n\r");
-    ask_race(d, RACE_QUESTION);
-}
-
 void take_race(descriptor& d, std::string_view line)
 {
     character& ch = *d.ch;
@@ -245,7 +239,7 @@ struct creation_step {
 constexpr creation_step creation_steps[] = {
     {CONN_NEW_PASSWORD, take_new_password},
     {CONN_CONFIRM_PASSWORD, confirm_password},
-    {CONN_REMORT, begin_remort},
+    {CONN_REMORT, [](descriptor& d, std::string_view) { begin_remort(d); }},
     {CONN_CHOOSE_RACE, take_race},
     {CONN_CHOOSE_SEX, take_sex},
     {CONN_CHOOSE_CLASS, take_class},
@@ -264,6 +258,12 @@ bool take_creation_answer(descriptor& d, std::string_view line)
         return false;
     step->take_answer(d, line);
     return true;
+}
+
+void begin_remort(descriptor& d)
+{
+    queue_to_descriptor(d, "Now beginning the remorting process.\n\r\n\r");
+    ask_race(d, RACE_QUESTION);
 }
 
 void ask(descriptor& d, std::string_view question, connection_state awaiting)

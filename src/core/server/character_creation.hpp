@@ -4,6 +4,8 @@
 
 // The part of the login dialogue from the new password to the first weapon. False in a state that is not one of it.
 bool take_creation_answer(descriptor& d, std::string_view line);
+// Enters it at the choice of a race.
+void begin_remort(descriptor& d);
 
 // What the whole dialogue has in common.
 

@@ -7,6 +7,7 @@
 #include "core/storage/area_list.hpp"
 #include "core/storage/player_file.hpp"
 #include "gameplay/information/help.hpp"
+#include "mechanics/progression/remort.hpp"
 #include "platform/password.hpp"
 
 namespace {
@@ -153,6 +154,9 @@ void take_password(descriptor& d, std::string_view password)
     character& ch = *d.ch;
     report_site(ch, format_text("%s@%s has connected.", ch.name, d.host));
     ch.act.assign(PLR_COLOUR, d.ansi);
+    if (resume_remort(ch))
+        return begin_remort(d);
+
     do_help(ch, is_immortal(ch) ? "imotd" : "motd");
     d.connected = is_immortal(ch) ? CONN_READ_IMOTD : CONN_READ_MOTD;
 }

@@ -8,8 +8,7 @@
 #include "core/storage/paths.hpp"
 #include "core/storage/plain_sections.hpp"
 #include "core/storage/positional_sections.hpp"
-
-#include <cstdio>
+#include "platform/files.hpp"
 
 namespace {
 
@@ -67,10 +66,7 @@ void read_sections(text_reader& file)
 // The stream may hold several files, one for each "-" of the list.
 void read_standard_input(const std::string& name)
 {
-    static std::string unread;
-    for (int c; (c = std::getchar()) != EOF;)
-        unread += static_cast<char>(c);
-
+    static std::string unread = platform::read_standard_input();
     text_reader file{name, std::exchange(unread, {})};
     read_sections(file);
     while (file.peek() != text_reader::END_OF_FILE)

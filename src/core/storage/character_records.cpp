@@ -7,8 +7,6 @@
 namespace {
 
 constexpr int PLAYER_FILE_VERSION = 6;
-// The last version without talent points, so that the next life is granted its own.
-constexpr int REMORT_FILE_VERSION = 5;
 
 // The ticks that a player waits for the next quest after leaving in the middle of one.
 constexpr int ABANDONED_QUEST_WAIT = 10;
@@ -326,6 +324,11 @@ void mend_impossible_values(character& ch)
     if (ch.race == 0 || !race_of(ch).pc_race) {
         log_bug("Fread_char: bad race %d.", ch.race);
         ch.race = RACE_HUMAN;
+    }
+    // It would be gained back, and saved, one level at a time.
+    if (ch.level < 0) {
+        log_bug("Fread_char: bad level %d.", ch.level);
+        ch.level = 1;
     }
     if (!is_between(ch.rank, 0, GUILD_RANK_COUNT - 1)) {
         log_bug("Fread_char: bad rank %d.", ch.rank);

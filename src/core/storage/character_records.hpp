@@ -4,6 +4,9 @@
 
 // The "#PLAYER" and "#PET" sections of a player file. Each reader starts after its section word.
 
+// The last version without talent points, so that the next life is granted its own.
+constexpr int REMORT_FILE_VERSION = 5;
+
 void write_player_record(const character& ch, record_writer& out);
 // Only what a character takes along into its next life.
 void write_remort_record(const character& ch, record_writer& out);

@@ -1,5 +1,6 @@
 #include "mechanics/progression/practice.hpp"
 
+#include "core/base/text_editing.hpp"
 #include "core/core.hpp"
 #include "core/storage/text_reader.hpp"
 #include "mechanics/progression/skill_groups.hpp"
@@ -66,7 +67,7 @@ void list_practicable(const character& ch)
     for (int sn = 0; is_named_skill(sn); ++sn)
         if (ch.level >= class_level(ch, sn) && ch.pcdata->learned[sn] > 0)
             cells.push_back(format_text("%-18s %3d%%  ", skill_table[sn].name, ch.pcdata->learned[sn]));
-    text_to_char(three_to_a_line(cells), ch);
+    text_to_char(in_columns(cells, 3), ch);
     format_to_char(ch, "You have %d practice sessions left.\n\r", ch.practice);
 }
 

@@ -2,10 +2,12 @@
 
 #include "core/core.hpp"
 #include "core/net/connection.hpp"
+#include "core/storage/character_records.hpp"
 #include "core/storage/files.hpp"
 #include "core/storage/player_file.hpp"
 #include "gameplay/objects/wearing.hpp"
 #include "gameplay/talk/account.hpp"
+#include "mechanics/progression/talents.hpp"
 
 namespace {
 
@@ -31,6 +33,17 @@ void announce_remort(character& ch)
     wiznet_broadcast("$N has remorted.", &ch, nullptr, {}, {}, 0);
 }
 
+// What could not be taken off is still worn. Entering the game subtracts it from the maxima to find the permanent ones.
+void count_worn_gear_in_maxima(character& ch)
+{
+    for (const object& obj : ch.carrying)
+        if (is_worn(obj))
+            for_each_affect_of(obj, [&](const affect& aff) {
+                if (aff.location == APPLY_HP || aff.location == APPLY_MANA || aff.location == APPLY_MOVE)
+                    apply_affect_modifier(ch, aff, true);
+            });
+}
+
 // Until the save succeeds the player file still holds the hero, so no failure here loses the character.
 void begin_next_life(descriptor& d, const std::string& name)
 {
@@ -42,6 +55,7 @@ void begin_next_life(descriptor& d, const std::string& name)
 
     d.ch->act.set(PLR_VORPAL);
     d.ch->act.clear(PLR_GUILD_LEADER);
+    count_worn_gear_in_maxima(*d.ch);
     if (save_char_obj(*d.ch))
         remove_file(player_file_path(remort_name));
 }
@@ -78,6 +92,17 @@ void remort(character& ch)
 }
 
 } // namespace
+
+bool resume_remort(character& ch)
+{
+    if (ch.level != 0 || !ch.act.has(PLR_VORPAL))
+        return false;
+
+    // The save in between has raised the version, and may have stopped short of replacing the hero's talents.
+    ch.version = REMORT_FILE_VERSION;
+    set_all_talents(ch, 0);
+    return true;
+}
 
 void do_remor(character& ch, std::string_view)
 {

@@ -205,17 +205,6 @@ std::vector<skill_offer> skills_on_offer(const character& ch)
     return offers;
 }
 
-std::string three_to_a_line(const std::vector<std::string>& cells)
-{
-    std::string text;
-    for (std::size_t count = 1; count <= cells.size(); ++count) {
-        text += cells[count - 1];
-        if (count % 3 == 0 || count == cells.size())
-            text += "\n\r";
-    }
-    return text;
-}
-
 std::string offer_columns(format_for<std::string_view, int> cell, const std::vector<skill_offer>& offers)
 {
     std::vector<std::string> cells;

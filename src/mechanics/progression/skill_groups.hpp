@@ -14,7 +14,6 @@ struct skill_offer {
 std::vector<skill_offer> groups_on_offer(const character& ch);
 std::vector<skill_offer> skills_on_offer(const character& ch);
 
-std::string three_to_a_line(const std::vector<std::string>& cells);
 std::string offer_columns(format_for<std::string_view, int> cell, const std::vector<skill_offer>& offers);
 
 void do_forms(character& ch, std::string_view argument);

@@ -1,3 +1,4 @@
+#include "core/net/connection.hpp"
 #include "core/storage/player_file.hpp"
 #include "core/world/group_table.hpp"
 #include "gameplay/trade/auction.hpp"
@@ -172,6 +173,43 @@ TEST_F(Remort, AHeroStartsOverInANewClassWithItsSkillsAndBelongings)
     for (const int vnum : {HELMET, SWORD, KEY})
         EXPECT_EQ(count_obj_of_index(get_obj_index(vnum), ann.carrying), 1) << vnum;
     EXPECT_THAT(type(ann, "remort"), HasSubstr("second tear"));
+}
+
+TEST_F(Remort, ALinkLostAtAnyStepCostsNeitherTheChoiceNorTheBelongings)
+{
+    character& old = hero();
+    old.pcdata->password = "secret";
+    old.pcdata->talent_level[0] = 50;
+    object& cursed = give(old, KEY);
+    cursed.extra_flags.set(EXTRA_NOREMOVE);
+    copy_index_affects(cursed);
+    affect_add_object(cursed, {.where = WHERE_OBJECT, .sn = -1, .location = APPLY_HP, .modifier = 50});
+    equip_char(old, cursed, WEAR_LOC_HANDS);
+
+    descriptor* d = old.desc;
+    type(*d, "save");
+    const std::string old_talents = read_game_file("player/skill/Ann.skill");
+    type(*d, "remort");
+    write_game_file("player/skill/Ann.skill", old_talents); // as if the server had died between the two files
+
+    const std::array answers{"vampire", "m", "sensei", "g", "n", "sword"};
+    for (std::size_t given = 0; given <= answers.size(); ++given) {
+        close_socket(*d);
+        d = &connect();
+        type(*d, "n");
+        type(*d, "Ann");
+        ASSERT_THAT(type(*d, "secret"), AllOf(HasSubstr("Now beginning the remorting"), HasSubstr("vampire")));
+        for (std::size_t step = 0; step < given; ++step)
+            type(*d, answers[step]);
+    }
+    type(*d, "");
+
+    character& ann = *d->ch;
+    EXPECT_EQ(std::tuple(ann.level, ann.char_class, ann.race), std::tuple(1, CLASS_SENSEI, race_by_name("vampire")));
+    EXPECT_EQ(std::pair(ann.pcdata->perm_hp, ann.max_hp), std::pair(20, 70));
+    EXPECT_EQ(ann.pcdata->talent_level[0], 0);
+    EXPECT_EQ(count_obj_of_index(get_obj_index(HELMET), ann.carrying), 1);
+    EXPECT_THAT(type(ann, "save"), HasSubstr("Due to character conversion"));
 }
 
 TEST_F(Remort, AFailedWriteChangesNothing)
