@@ -186,10 +186,13 @@ bool save_guild_files()
 {
     bool all_written = true;
     for (const guild& row : defined_guilds()) {
-        tell_staff(act_format("%s saved", row.who_name), WIZNET_LINKS);
-        all_written &= open_clan(row);
+        if (open_clan(row))
+            tell_staff(act_format("%s saved", row.who_name), WIZNET_LINKS);
+        else
+            all_written = false;
     }
-    tell_staff("Guild Files saved in new format", WIZNET_LINKS);
+    if (all_written)
+        tell_staff("Guild Files saved in new format", WIZNET_LINKS);
     return all_written;
 }
 
