@@ -171,7 +171,7 @@ protected:
     }
 
     // Each trial boots in a process of its own, which must get through its game or else end with a bug line.
-    // VESKARD_DAMAGE_TRIALS and VESKARD_DAMAGE_SEED make a longer or another run.
+    // DAMAGE_TRIALS and DAMAGE_SEED make a longer or another run.
     void expect_error_or_clean_load(const std::string& path)
     {
         constexpr unsigned PATIENCE_SECONDS = 120;
@@ -185,8 +185,8 @@ protected:
         };
 
         const std::map<std::string, std::string> sound = files_in_game_folder();
-        const int first = number_from_environment("VESKARD_DAMAGE_SEED", 0);
-        for (int seed = first; seed < first + number_from_environment("VESKARD_DAMAGE_TRIALS", 10); ++seed) {
+        const int first = number_from_environment("DAMAGE_SEED", 0);
+        for (int seed = first; seed < first + number_from_environment("DAMAGE_TRIALS", 10); ++seed) {
             for (const auto& [name, content] : sound)
                 ASSERT_TRUE(read_file(name) == content || replace_file(name, content));
 

@@ -253,7 +253,7 @@ TEST_F(PlayerFile, OldVersionsAndOldKeysAreConverted)
 TEST_F(PlayerFile, ImpossibleValuesAreMendedAndUnknownNamesPassedOver)
 {
     write_game_file("player/skill/Ann.skill", "Name Ann~\nSkill uber 5\nSkill combat 3\n");
-    std::string lines = "Class 11\nRace wolf~\nRank 9\nAct A\nRoom 31999\nSk 5 'zz'\nGr 'zz'\nWhat ever\n"
+    std::string lines = "Levl -32768\nClass 11\nRace wolf~\nRank 9\nAct A\nRoom 31999\nSk 5 'zz'\nGr 'zz'\nWhat ever\n"
                         "GStats 13 1 2 3 4 5 6 7 8 9 10 11 12 13\n";
     for (int alias = 0; alias <= ALIAS_LIMIT; ++alias)
         append_format(lines, "Alias a%d b%d~\n", alias, alias);
@@ -262,13 +262,14 @@ TEST_F(PlayerFile, ImpossibleValuesAreMendedAndUnknownNamesPassedOver)
     EXPECT_TRUE(is_player(ann));
     EXPECT_EQ(ann.char_class, CLASS_MAGE);
     EXPECT_EQ(ann.race, RACE_HUMAN);
+    EXPECT_EQ(ann.level, 1);
     EXPECT_EQ(ann.rank, 5);
     EXPECT_EQ(ann.in_room->vnum, ROOM_VNUM_VOID);
     EXPECT_EQ(ann.pcdata->gstats.back(), 12);
     EXPECT_EQ(ann.pcdata->alias_sub.back(), "b4");
     EXPECT_EQ(ann.pcdata->talent_level[0], 3);
-    for (const char* bug : {"bad class", "bad race", "bad rank", "unknown skill. ", "unknown group. ", "no match",
-                            "13 statistics", "Fread_skills: Ann: unknown skill: uber (5%)"})
+    for (const char* bug : {"bad level", "bad class", "bad race", "bad rank", "unknown skill. ", "unknown group. ",
+                            "no match", "13 statistics", "Fread_skills: Ann: unknown skill: uber (5%)"})
         expect_bug(bug);
 }
 
