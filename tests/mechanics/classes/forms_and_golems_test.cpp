@@ -116,6 +116,18 @@ TEST_F(Forms, EndWithAVictimWhoLeavesOrDies)
     EXPECT_EQ(ann.fighting, nullptr);
 }
 
+TEST_F(Forms, AVictimLeftWithoutAnOpponentAttacks)
+{
+    character& ann = dancer();
+    ann.hp = ann.max_hp = 10'000;
+    character& guard = mobile(GUARD);
+    skill_table[sn_smiling_death].form_handler = [](int, int, character& ch, spell_target) {
+        clear_fighting(ch, true);
+    };
+    type(ann, "execute smiling guard");
+    EXPECT_EQ(guard.fighting, &ann);
+}
+
 TEST_F(Forms, AreListedWithTheirCost)
 {
     EXPECT_EQ(type(player("Bob"), "forms"), "No spells found.\n\r");
