@@ -1,0 +1,237 @@
+#include "basics.hpp"
+#include "big_world.hpp"
+#include "child_process.hpp"
+#include "crowd.hpp"
+#include "floor.hpp"
+#include "platform/files.hpp"
+#include "platform/process.hpp"
+#include "platform/sockets.hpp"
+#include "platform/successor.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int FEW_PLAYERS = 250;
+constexpr int MANY_PLAYERS = 1000;
+constexpr int RUSHED_LOGINS = 200;
+constexpr double WARM_UP = 5 * SECOND;
+constexpr double TICK = 60 * SECOND;
+constexpr int MEMORY_SAMPLES = 5;
+constexpr int LONGEST_RUN_SECONDS = 3600;
+constexpr int SPARE_SECONDS = 600; // for all that is not the main measurement
+
+// One stretch of steady play.
+struct stretch {
+    tally seen;
+    double cpu_per_pulse;
+    std::vector<double> megabytes; // at its start, and at even steps from there
+};
+
+struct figures {
+    double boot;
+    stretch few;
+    stretch many;
+    stretch floor;
+    tally rush;
+    double peak_megabytes;
+    double hot_restart;
+    int dropped;
+};
+
+struct listener {
+    int socket;
+    int port;
+};
+
+listener listen_on_free_port()
+{
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    const int socket = platform::create_socket();
+    require(bind(socket, reinterpret_cast<sockaddr*>(&address), size) == 0 && platform::start_listening(socket) &&
+                getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0,
+            "cannot listen on loopback");
+    return {socket, ntohs(address.sin_port)};
+}
+
+// The server's own socket would listen on every interface, with an immortal whose password is no secret. So it is
+// handed one on loopback, as if by a hot restart that carried nobody over.
+void become_server(const std::string& executable, const std::string& game_folder, listener door)
+{
+    const int log = open((game_folder + "/server.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    dup2(log, STDOUT_FILENO);
+    dup2(log, STDERR_FILENO);
+    setenv("VESKARD_ROOT", game_folder.c_str(), 1);
+    platform::become_successor(
+        executable, {"veskard", std::to_string(door.port), "copyover", std::to_string(door.socket)}, {door.socket});
+}
+
+void log_in(crowd& players, int first_number, int end_number)
+{
+    for (int number = first_number; number < end_number; ++number)
+        players.join(role::player, player_name(number), PASSWORD);
+    players.wait_for_logins();
+}
+
+stretch measure(crowd& players, const child_process& server, double duration)
+{
+    players.play_for(WARM_UP);
+    players.take_tally();
+
+    std::vector<double> megabytes{server.resident_megabytes()};
+    const double cpu_before = server.cpu_time();
+    for (int sample = 0; sample < MEMORY_SAMPLES; ++sample) {
+        players.play_for(duration / MEMORY_SAMPLES);
+        megabytes.push_back(server.resident_megabytes());
+    }
+    const double cpu = server.cpu_time() - cpu_before;
+
+    tally seen = players.take_tally();
+    require(seen.pulses.size() > 1 && !seen.reply_times.empty(), "the server does not answer");
+    const double cpu_per_pulse = cpu / seen.pulses.size();
+    return {std::move(seen), cpu_per_pulse, std::move(megabytes)};
+}
+
+tally rush_the_door(crowd& players)
+{
+    std::printf("%d more log in at once, half of them with a wrong password...\n", RUSHED_LOGINS);
+    for (int count = 0; count < RUSHED_LOGINS; ++count)
+        players.join(role::visitor, player_name(MANY_PLAYERS + count), count % 2 ? PASSWORD : "barley");
+    players.wait_for_logins();
+    return players.take_tally();
+}
+
+void measure_game(figures& result, const std::string& executable, const std::string& game_folder, double duration)
+{
+    const std::string handover_file = game_folder + "/data/copyover.txt";
+    require(platform::replace_file(handover_file, "-1\n", false), "cannot write " + handover_file);
+
+    const listener door = listen_on_free_port();
+    const double started = now();
+    const child_process server{[&] { become_server(executable, game_folder, door); }};
+    platform::close_socket(door.socket);
+
+    // The server removes that file when it has booted.
+    for (; platform::file_exists(handover_file); usleep(1000))
+        require(server.is_running(), "the server did not boot");
+    result.boot = now() - started;
+
+    crowd players{door.port, false};
+    players.join(role::timekeeper, IMMORTAL_NAME, PASSWORD);
+    std::printf("%d players...\n", FEW_PLAYERS);
+    log_in(players, 0, FEW_PLAYERS);
+    result.few = measure(players, server, std::min(duration, TICK));
+    std::printf("%d players...\n", MANY_PLAYERS);
+    log_in(players, FEW_PLAYERS, MANY_PLAYERS);
+    result.many = measure(players, server, duration);
+    result.rush = rush_the_door(players);
+    result.peak_megabytes = server.peak_megabytes();
+
+    std::printf("Hot restart...\n");
+    result.hot_restart = players.hot_restart();
+    players.play_for(WARM_UP);
+    result.dropped = players.dropped();
+}
+
+stretch measure_floor(const tally& game, double duration)
+{
+    std::printf("The floor...\n");
+    const listener door = listen_on_free_port();
+    const child_process server{[&] { serve_floor(door.socket, game.bytes_received / game.commands); }};
+    platform::close_socket(door.socket);
+
+    crowd players{door.port, true};
+    players.join(role::timekeeper, IMMORTAL_NAME, PASSWORD);
+    log_in(players, 0, MANY_PLAYERS);
+    return measure(players, server, duration);
+}
+
+double percentile(std::vector<double> values, int percent)
+{
+    const auto place = values.begin() + (values.size() - 1) * percent / 100;
+    std::ranges::nth_element(values, place);
+    return *place;
+}
+
+// The server does not make up for lost time, so every pass that overruns its pulse adds to this.
+double missed_pulses(const std::vector<double>& pulses)
+{
+    return std::abs(std::round((pulses.back() - pulses.front()) / PULSE - (pulses.size() - 1)));
+}
+
+void print_stretch(const char* title, const stretch& part)
+{
+    const tally& seen = part.seen;
+    const double pulses = seen.pulses.size();
+    std::printf("%-14s %7.0f %9.0f %6.0f %7.2f %7.0f %7.0f %7.0f  ", title, pulses, seen.commands / pulses,
+                seen.bytes_received / pulses / 1000, part.cpu_per_pulse, percentile(seen.reply_times, 50),
+                percentile(seen.reply_times, 99), percentile(seen.reply_times, 100));
+    for (const double megabytes : part.megabytes)
+        std::printf(" %.1f", megabytes);
+    std::printf("\n");
+}
+
+// False when a target was missed.
+bool report(const figures& result)
+{
+    std::printf("\n%22s %24s %23s\n", "", "------ per pulse -------", "------ reply, ms -----");
+    std::printf("%22s  commands     kB  CPU ms  median     99%%   worst   resident MB\n", "pulses");
+    print_stretch("250 players", result.few);
+    print_stretch("1,000 players", result.many);
+    print_stretch("floor", result.floor);
+
+    const stretch& many = result.many;
+    const struct {
+        const char* title;
+        double measured;
+        double limit;
+    } targets[] = {
+        {"CPU per pulse, times the floor", many.cpu_per_pulse / result.floor.cpu_per_pulse, 3},
+        {"CPU per pulse, times that of 250 players", many.cpu_per_pulse / result.few.cpu_per_pulse, 5},
+        {"reply, 99th percentile, ms", percentile(many.seen.reply_times, 99), PULSE + 50},
+        {"missed pulses", missed_pulses(many.seen.pulses), 0},
+        {"resident memory at its peak, MB", result.peak_megabytes, 100},
+        {"growth of memory after the first fifth, %", (many.megabytes.back() / many.megabytes[1] - 1) * 100, 5},
+        {"worst reply during 200 logins, ms", percentile(result.rush.reply_times, 100), 2 * PULSE},
+        {"boot, s", result.boot / SECOND, 1},
+        {"hot restart, s", result.hot_restart / SECOND, 5},
+        {"players dropped", static_cast<double>(result.dropped), 0},
+    };
+
+    bool all_reached = true;
+    std::printf("\n%-42s %9s %8s\n", "", "measured", "at most");
+    for (const auto& [title, measured, limit] : targets) {
+        std::printf("%-42s %9.2f %8.0f  %s\n", title, measured, limit, measured <= limit ? "reached" : "MISSED");
+        all_reached = all_reached && measured <= limit;
+    }
+    return all_reached;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int seconds = argc == 4 ? std::atoi(argv[3]) : 0;
+    require(seconds > 0 && seconds <= LONGEST_RUN_SECONDS, "usage: bench/run [seconds, from 1 to 3600]");
+    const std::string game_folder = argv[2];
+    const double duration = seconds * SECOND;
+
+    alarm(seconds + SPARE_SECONDS);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    platform::raise_open_file_limit();
+
+    add_big_world(game_folder);
+    add_immortal(game_folder);
+    add_players(game_folder, 0, MANY_PLAYERS, hash_cost::cheap);
+    add_players(game_folder, MANY_PLAYERS, RUSHED_LOGINS, hash_cost::real);
+
+    figures result;
+    measure_game(result, argv[1], game_folder, duration);
+    result.floor = measure_floor(result.many.seen, std::min(duration, TICK / 2));
+    return report(result) ? 0 : 1;
+}
