@@ -38,7 +38,8 @@ std::string source_folder()
 
 std::string server_executable()
 {
-    return BUILD_FOLDER "/veskard";
+    const char* chosen = std::getenv("VESKARD_SERVER");
+    return chosen ? chosen : BUILD_FOLDER "/veskard";
 }
 
 std::string make_scratch_folder()

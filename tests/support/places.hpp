@@ -2,7 +2,7 @@
 
 #include <string>
 
-// The checkout and the build that these tests belong to.
+// The checkout and the build that these tests belong to. VESKARD_SERVER names another executable to test.
 std::string source_folder();
 std::string server_executable();
 
