@@ -2,9 +2,6 @@
 
 #include "core/world/skills.hpp"
 
-void do_find_dragon(character& ch, std::string_view argument);
-void do_rip(character& ch, std::string_view argument);
-
 spell_function spell_dragonfury;
 spell_function spell_elemental_wrath;
 spell_function spell_exodus;

@@ -8,7 +8,5 @@ inline bool is_form(int sn)
 }
 
 spell_function form_smiling_death;
-spell_function form_mantis_dance;
-spell_function form_deadly_fingertips;
 
 void do_execute(character& ch, std::string_view argument);

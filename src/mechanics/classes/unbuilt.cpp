@@ -27,14 +27,6 @@
 {
     text_to_char("That is not built.\n\r", ch);
 }
-[[gnu::weak]] void do_find_dragon(character& ch, std::string_view argument)
-{
-    text_to_char("That is not built.\n\r", ch);
-}
-[[gnu::weak]] void do_rip(character& ch, std::string_view argument)
-{
-    text_to_char("That is not built.\n\r", ch);
-}
 [[gnu::weak]] void spell_dragonfury(int, int, character&, spell_target) {}
 [[gnu::weak]] void spell_elemental_wrath(int, int, character&, spell_target) {}
 [[gnu::weak]] void spell_exodus(int, int, character&, spell_target) {}
@@ -67,10 +59,6 @@
     text_to_char("That is not built.\n\r", ch);
 }
 [[gnu::weak]] void do_strike(character& ch, std::string_view argument)
-{
-    text_to_char("That is not built.\n\r", ch);
-}
-[[gnu::weak]] void do_fatality(character& ch, std::string_view argument)
 {
     text_to_char("That is not built.\n\r", ch);
 }

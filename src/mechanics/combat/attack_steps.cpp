@@ -74,6 +74,16 @@ bool refuse_kill_stealing(const character& ch, const character& victim)
     return is_npc(victim) && refuse_interference(ch, victim);
 }
 
+bool refuse_blinding(character& ch, character& victim)
+{
+    const bool blind = victim.affected_by.has(AFF_BLIND);
+    if (blind)
+        act("$E's already been blinded.", ch, {}, victim, TO_ACTOR);
+    else if (&victim == &ch)
+        text_to_char("Very funny.\n\r", ch);
+    return blind || &victim == &ch;
+}
+
 bool is_charmed_by(const character& ch, const character& master)
 {
     return ch.affected_by.has(AFF_CHARM) && ch.master == &master;
@@ -127,6 +137,14 @@ bool attempt_skill_attack(character& ch, character& victim, int sn, int bonus)
     }
     improve_skill(ch, sn, true, 1);
     return true;
+}
+
+void strike_with_form(character& ch, character& victim, int sn)
+{
+    if (random_percent() < get_skill(ch, sn))
+        offhand_hit(ch, victim, sn);
+    else
+        damage(ch, victim, 0, sn, DAM_NONE, true);
 }
 
 void sweep_room(const sweeping_attack& attack, character& ch)

@@ -17,6 +17,8 @@ character* victim_of_skill(character& ch, std::string_view argument, int sn);
 bool refuse_interference(const character& ch, const character& victim);
 // The same, for mobile victims only.
 bool refuse_kill_stealing(const character& ch, const character& victim);
+// True, with the character told so, for an attack on the eyes of the blind, or on its own.
+bool refuse_blinding(character& ch, character& victim);
 
 bool is_charmed_by(const character& ch, const character& master);
 // A mobile is never too young for a skill.
@@ -43,6 +45,8 @@ bool rolls_skill_attack(const character& ch, const character& victim, int sn, in
 void miss_with_skill(character& ch, character& victim, int sn);
 // The killer check, the lag, the roll and the lesson. True when the blow is to be struck; a miss has been dealt with.
 bool attempt_skill_attack(character& ch, character& victim, int sn, int bonus = 0);
+// The end of an attacking form, whose lag and lesson belong to the command that executes it.
+void strike_with_form(character& ch, character& victim, int sn);
 
 // Attacks everyone in the room who is fair game and no team mate, for as long as the attacker is there.
 struct sweeping_attack {

@@ -286,13 +286,7 @@ void do_dirt(character& ch, std::string_view argument)
     if (percent == 0)
         return text_to_char("You get your feet dirty.\n\r", ch);
     character* victim = victim_or_opponent(ch, argument, "But you aren't in combat!\n\r");
-    if (!victim)
-        return;
-    if (victim->affected_by.has(AFF_BLIND))
-        return act("$E's already been blinded.", ch, {}, victim, TO_ACTOR);
-    if (victim == &ch)
-        return text_to_char("Very funny.\n\r", ch);
-    if (is_safe(ch, *victim) || refuse_kill_stealing(ch, *victim))
+    if (!victim || refuse_blinding(ch, *victim) || is_safe(ch, *victim) || refuse_kill_stealing(ch, *victim))
         return;
     if (is_charmed_by(ch, *victim))
         return act("But $N is such a good friend!", ch, {}, victim, TO_ACTOR);

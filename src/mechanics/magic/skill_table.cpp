@@ -1,7 +1,9 @@
 #include "core/world/skills.hpp"
 
+#include "mechanics/classes/dagashi.hpp"
 #include "mechanics/classes/draconian.hpp"
 #include "mechanics/classes/forms.hpp"
+#include "mechanics/classes/sensei.hpp"
 #include "mechanics/classes/tao_and_esper.hpp"
 #include "mechanics/classes/zealot.hpp"
 #include "mechanics/magic/area_spells.hpp"

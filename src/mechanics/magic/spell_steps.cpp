@@ -74,6 +74,11 @@ object* conjure_into_room(int vnum, room_index& room)
     return obj;
 }
 
+int roll_per_level(const character& ch, int low, int high)
+{
+    return random_range(saturate(int64_t{ch.level} * low), saturate(int64_t{ch.level} * high));
+}
+
 bool same_alignment_class(const character& a, const character& b)
 {
     return is_good(a) == is_good(b) && is_evil(a) == is_evil(b);
