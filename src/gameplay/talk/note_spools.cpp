@@ -104,11 +104,11 @@ void load_note_files()
         load_notes(type);
 }
 
-void append_note(note& item)
+bool append_note(note& item)
 {
     spool& board = spool_of(item.type);
     board.notes.push_back(item);
-    static_cast<void>(append_to_file(board.file, note_records(item)));
+    return append_to_file(board.file, note_records(item));
 }
 
 void note_remove(const character& ch, note& item, bool for_everybody)

@@ -22,8 +22,8 @@ spool& spool_of(int type);
 // A damaged file ends the process: the next rewrite would lose whatever follows the damage.
 void load_note_files();
 
-// When the file cannot be written, these two change memory alone.
-void append_note(note& item);
+// False when the note is on its board but not in the file, and so will be gone after a restart.
+bool append_note(note& item);
 // Takes the character off the recipients. The note goes when nobody is left, the character wrote it, or for everybody.
 void note_remove(const character& ch, note& item, bool for_everybody);
 

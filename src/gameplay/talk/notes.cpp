@@ -156,7 +156,8 @@ void post_draft(character& ch, std::string_view, int type)
     draft->date = calendar_text(time_now);
     draft->date_stamp = time_now;
     ch.pnote = nullptr;
-    append_note(*draft);
+    if (!append_note(*draft))
+        return text_to_char("Could not open the file!\n\r", ch);
     text_to_char("You have posted your current note. Thank you.\n\r", ch);
 }
 

@@ -99,16 +99,11 @@ bool bind_companion(character& ch, character& dragon)
     act("You begin to chant and call to $N!.", ch, {}, dragon, TO_ACTOR);
     act("$n begins to chant and calls to $N!", ch, {}, dragon, TO_ROOM);
     impose_wait(ch, RITUAL_WAIT);
-    if (!both.ended() && !dragon.master)
-        add_follower(dragon, ch);
-    if (both.ended() || dragon.master != &ch || ch.pet)
+    if (both.ended() || dragon.master || ch.pet)
         return false;
 
-    dragon.leader = &ch;
-    dragon.act.set(ACT_PET);
-    dragon.affected_by.set(AFF_CHARM);
-    ch.pet = &dragon;
-    return true;
+    add_pet(dragon, ch);
+    return !both.ended();
 }
 
 } // namespace

@@ -239,7 +239,7 @@ TEST_F(FileFaults, OnAFullDiskNoFileIsHarmedAndNobodyIsToldOfASave)
     }
 
     EXPECT_THAT(told, AllOf(HasSubstr("Could not write extra.are."), HasSubstr("Your character could not be saved.")));
-    EXPECT_THAT(told, Not(ContainsRegex("([^e]|[^b]e) (saved|Saved|logged)|winds of change")));
+    EXPECT_THAT(told, Not(ContainsRegex("([^e]|[^b]e) (saved|Saved|logged|posted)|winds of change")));
     for (const auto& [name, content] : files_in_game_folder())
         EXPECT_TRUE(before.contains(name) && before.at(name) == content) << name;
     EXPECT_EQ(files_in_game_folder().size(), before.size());
