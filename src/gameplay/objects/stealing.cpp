@@ -41,6 +41,7 @@ std::string outcry_against(const character& thief)
     }
 }
 
+// Mobiles are made with COMM_NOSHOUT, so few of them get the outcry out.
 void raise_alarm(character& ch, character& victim)
 {
     const engagement scene{ch, victim};

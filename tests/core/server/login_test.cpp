@@ -298,6 +298,20 @@ TEST_F(HotRestart, AFailedStartLeavesTheGameRunningWithEveryoneSaved)
     EXPECT_THAT(read_game_file("player/Bob"), HasSubstr("Name Bob~"));
 }
 
+TEST_F(HotRestart, WhatAnAuctionHoldsIsSavedWithItsOwners)
+{
+    character& ann = player("Ann");
+    give(ann, SWORD);
+    type(ann, "auction sword");
+    character& bob = player("Bob", {.gold = 100});
+    type(bob, "auction bid 30");
+    ASSERT_EQ(bob.gold, 70);
+
+    type(immortal("Imm"), "copyover");
+    EXPECT_THAT(read_game_file("player/Ann"), HasSubstr(format_text("Vnum %d\n", SWORD)));
+    EXPECT_THAT(read_game_file("player/Bob"), HasSubstr("Gold 100\n"));
+}
+
 TEST_F(HotRestart, NothingIsGivenUpWhileAWriteFails)
 {
     character& imm = immortal("Imm");
