@@ -39,7 +39,7 @@ void write_mobile(std::ostream& out, int vnum)
 {
     out << "#MOB\nVnum " << vnum << "\nName vole sooty~\nShort a sooty vole~\n"
         << "Long A sooty vole bustles along with its cheeks full.\n~\nDescription It is as round as a bun.\n~\n"
-        << "Race rabbit~\nAct_flags " << (vnum % 2 ? "AB" : "A") << "\nLevel 2\nHit_dice 1d9+19\nMana_dice 1d1+99\n"
+        << "Race rabbit~\nAct_flags " << (vnum % 2 ? "AB" : "A") << "\nLevel 2\nHit_dice 1d99+99\nMana_dice 1d1+99\n"
         << "Dam_dice 1d3+0\nDam_type bite\nArmor 9 9 9 9\nStart_pos stand\nDefault_pos stand\nSex none\nSize tiny\n"
         << "EndMob\n\n";
 }
