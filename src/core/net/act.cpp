@@ -188,12 +188,6 @@ private:
     bool stopped_ = false;
 };
 
-// A character at the login prompt names its saved room without being in it.
-bool stands_in_a_room(const character& ch)
-{
-    return ch.in_room && ch.in_room->characters.contains(ch);
-}
-
 void relay_to_viewers(message& news, const room_index& room)
 {
     for (const relay& row : RELAYS)
@@ -239,13 +233,13 @@ void act(act_template format, character& actor, act_arg first, act_arg second, a
     message news{format.text(), actor, first, second};
     switch (audience) {
     case TO_ACTOR:
-        if (stands_in_a_room(actor))
+        if (occupied_room(actor))
             news.tell(actor, min_position);
         break;
     case TO_VICT:
         if (!second.ch)
             log_bug("Act: null vch with TO_VICT.");
-        else if (second.ch != &actor && stands_in_a_room(*second.ch))
+        else if (second.ch != &actor && occupied_room(*second.ch))
             news.tell(*second.ch, min_position);
         break;
     case TO_ALL:

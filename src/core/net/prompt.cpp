@@ -77,8 +77,7 @@ std::string_view room_name_seen(const character& ch)
     if (!ch.in_room)
         return " ";
 
-    const bool holy_light = is_player(ch) && ch.act.has(PLR_HOLYLIGHT);
-    if (!holy_light && (ch.affected_by.has(AFF_BLIND) || room_is_unlit(*ch.in_room)))
+    if (!has_holy_light(ch) && (ch.affected_by.has(AFF_BLIND) || room_is_unlit(*ch.in_room)))
         return "darkness";
     return ch.in_room->name;
 }

@@ -1,5 +1,6 @@
 #include "core/server/interpreter.hpp"
 
+#include "core/base/text_editing.hpp"
 #include "core/core.hpp"
 #include "core/server/command_table.hpp"
 #include "core/server/disabled_commands.hpp"
@@ -83,18 +84,11 @@ void run_handler(character& ch, const command_entry& command, std::string_view a
 void list_commands(const character& ch, bool for_staff)
 {
     const int trust = effective_trust(ch);
-    std::string text;
-    int count = 0;
-    for (const command_entry& row : command_table) {
-        if (!row.show || row.level > trust || (row.level >= LEVEL_HERO) != for_staff)
-            continue;
-        append_format(text, "%-12s", row.keyword);
-        if (++count % KEYWORDS_PER_LINE == 0)
-            text += "\n\r";
-    }
-    if (count % KEYWORDS_PER_LINE != 0)
-        text += "\n\r";
-    text_to_char(text, ch);
+    std::vector<std::string> keywords;
+    for (const command_entry& row : command_table)
+        if (row.show && row.level <= trust && (row.level >= LEVEL_HERO) == for_staff)
+            keywords.push_back(format_text("%-12s", row.keyword));
+    text_to_char(in_columns(keywords, KEYWORDS_PER_LINE), ch);
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 
 namespace {
 
-int weapon_check_pauses = 0;
-
 // In the order of their apply locations.
 constexpr int character::*vres_fields[] = {
     &character::vres_cold,  &character::vres_fire,      &character::vres_acid,   &character::vres_negative,
@@ -126,26 +124,16 @@ void affect_modify(character& ch, const affect& aff, bool add)
 
 void drop_weapon_if_too_heavy(character& ch)
 {
-    if (is_npc(ch) || weapon_check_pauses > 0)
+    if (is_npc(ch) || ch.weapon_check_pauses > 0)
         return;
     object* weapon = get_obj_at_wear_loc(ch, WEAR_LOC_WIELDED);
     if (!weapon || obj_carry_weight(*weapon) <= 10 * str_bonus_of(ch).wield)
         return;
 
-    const weapon_check_pause only_once;
+    const weapon_check_pause only_once{ch};
     act("You drop $p.", ch, weapon, {}, TO_ACTOR);
     act("$n drops $p.", ch, weapon, {}, TO_ROOM);
     obj_to_floor(*weapon);
-}
-
-weapon_check_pause::weapon_check_pause()
-{
-    ++weapon_check_pauses;
-}
-
-weapon_check_pause::~weapon_check_pause()
-{
-    --weapon_check_pauses;
 }
 
 void affect_add(character& ch, const affect& aff)

@@ -11,13 +11,16 @@ void apply_affect_modifier(character& ch, const affect& aff, bool add);
 
 void drop_weapon_if_too_heavy(character& ch);
 
-// While one of these lives, nobody drops a weapon that has become too heavy.
+// While one of these lives, the character does not drop a weapon that has become too heavy.
 class weapon_check_pause {
 public:
-    weapon_check_pause();
-    ~weapon_check_pause();
+    explicit weapon_check_pause(character& ch) : ch_(ch) { ++ch_.weapon_check_pauses; }
+    ~weapon_check_pause() { --ch_.weapon_check_pauses; }
     weapon_check_pause(const weapon_check_pause&) = delete;
     weapon_check_pause& operator=(const weapon_check_pause&) = delete;
+
+private:
+    character& ch_;
 };
 
 // These store a copy.

@@ -112,11 +112,6 @@ int weapon_sn_at(const character& ch, int location, int for_exotic)
     return row != weapon_table.end() ? row->sn : for_exotic;
 }
 
-bool is_immortal_player(const character& ch)
-{
-    return is_player(ch) && is_immortal(ch);
-}
-
 bool is_pet(const character& ch)
 {
     return is_npc(ch) && ch.act.has(ACT_PET);

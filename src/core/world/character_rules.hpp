@@ -18,6 +18,16 @@ inline bool is_immortal(const character& ch)
     return ch.level >= LEVEL_IMMORTAL;
 }
 
+inline bool is_immortal_player(const character& ch)
+{
+    return is_player(ch) && is_immortal(ch);
+}
+
+inline bool has_holy_light(const character& ch)
+{
+    return is_player(ch) && ch.act.has(PLR_HOLYLIGHT);
+}
+
 inline bool is_awake(const character& ch)
 {
     return ch.position > POSITION_SLEEPING;

@@ -5,11 +5,6 @@
 
 namespace {
 
-bool is_bag(const object& obj)
-{
-    return obj.item_type == ITEM_CONTAINER || obj.item_type == ITEM_GOLEM_BAG;
-}
-
 int weight_with_contents(const object& obj, int percent)
 {
     int weight = obj.weight;
@@ -48,13 +43,13 @@ object& outermost_container(object& obj)
 
 int weight_percent(const object& obj)
 {
-    return is_bag(obj) ? obj.value[4] : 100;
+    return is_container(obj) ? obj.value[4] : 100;
 }
 
 int obj_carry_count(const object& obj)
 {
     const int type = obj.item_type;
-    int count = is_bag(obj) || type == ITEM_MONEY || type == ITEM_GEM || type == ITEM_JEWELRY ? 0 : 1;
+    int count = is_container(obj) || type == ITEM_MONEY || type == ITEM_GEM || type == ITEM_JEWELRY ? 0 : 1;
     for (const object& content : obj.contents)
         count += obj_carry_count(content);
     return count;
@@ -79,7 +74,7 @@ int furniture_occupants(const object& obj)
 
 bool may_drop_obj(const character& ch, const object& obj)
 {
-    return !obj.extra_flags.has(EXTRA_NODROP) || (is_player(ch) && is_immortal(ch));
+    return !obj.extra_flags.has(EXTRA_NODROP) || is_immortal_player(ch);
 }
 
 void deduct_costs(character& ch, int64_t cost)

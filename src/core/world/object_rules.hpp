@@ -7,6 +7,12 @@ inline bool is_worn(const object& obj)
     return obj.wear_loc != WEAR_LOC_NONE;
 }
 
+// Things can be put into it; they can be taken out of corpses too.
+inline bool is_container(const object& obj)
+{
+    return obj.item_type == ITEM_CONTAINER || obj.item_type == ITEM_GOLEM_BAG;
+}
+
 inline bool is_lit_light(const object& obj)
 {
     return obj.item_type == ITEM_LIGHT && obj.value[2] != 0;

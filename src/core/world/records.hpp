@@ -158,6 +158,7 @@ struct character : pooled, list_node<in_world>, list_node<in_place> {
     list<affect> affected;
     content_list carrying; // worn objects too
     int life = 0;          // see life_watch
+    int weapon_check_pauses = 0;
 
     shared_text name; // a mobile's keywords
     shared_text short_descr;

@@ -23,6 +23,15 @@ T& alloc_counted(int& counter)
     return alloc<T>();
 }
 
+// Nothing lowers these counters when a record is recycled, so one that is used again must not count twice.
+template <class T>
+T& alloc_counted_once(int& counter)
+{
+    T& record = alloc<T>();
+    counter = pool_of<T>().made();
+    return record;
+}
+
 template <class T>
 void recycle(T& record)
 {
@@ -68,7 +77,7 @@ void recycle_char(character& ch)
         extract_char(*pet, true);
     }
 
-    const weapon_check_pause keep_weapon;
+    const weapon_check_pause keep_weapon{ch};
     for (object& obj : ch.carrying)
         extract_obj(obj);
     recycle_all(ch.affected, recycle_affect);
@@ -216,7 +225,7 @@ void recycle_room_index(room_index& room)
 
 room_exit& alloc_exit()
 {
-    return alloc_counted<room_exit>(exit_count);
+    return alloc_counted_once<room_exit>(exit_count);
 }
 
 void recycle_exit(room_exit& exit)
@@ -226,7 +235,7 @@ void recycle_exit(room_exit& exit)
 
 reset& alloc_reset()
 {
-    return alloc_counted<reset>(reset_count);
+    return alloc_counted_once<reset>(reset_count);
 }
 
 void recycle_reset(reset& command)
@@ -236,7 +245,7 @@ void recycle_reset(reset& command)
 
 shop& alloc_shop()
 {
-    return alloc_counted<shop>(shop_count);
+    return alloc_counted_once<shop>(shop_count);
 }
 
 void recycle_shop(shop& trade)

@@ -5,12 +5,6 @@
 
 namespace {
 
-// A character that is still logging in has `in_room` set from its file, but is not there yet.
-room_index* occupied_room(const character& ch)
-{
-    return ch.in_room && ch.in_room->characters.contains(ch) ? ch.in_room : nullptr;
-}
-
 void change_light(room_index* room, const object* source, int change)
 {
     if (room && source && is_lit_light(*source))
@@ -129,7 +123,7 @@ void trace_spell_affect(const character& ch, const affect& spell)
 
 void put_on(character& ch, object& obj, int location)
 {
-    const weapon_check_pause keep_weapon;
+    const weapon_check_pause keep_weapon{ch};
     obj.wear_loc = location;
     apply_armor(ch, obj, 1);
     if (!obj.enchanted)
@@ -143,7 +137,7 @@ void put_on(character& ch, object& obj, int location)
 
 void take_off(character& ch, object& obj)
 {
-    const weapon_check_pause keep_weapon;
+    const weapon_check_pause keep_weapon{ch};
     apply_armor(ch, obj, -1);
     obj.wear_loc = WEAR_LOC_NONE;
     if (!obj.enchanted)
@@ -404,6 +398,8 @@ void extract_char(character& ch, bool pull)
     if (!ch.valid)
         return;
 
+    // A player has been saved by now, so a weapon that fell would exist twice.
+    const weapon_check_pause keep_weapon{ch};
     end_life(ch);
     if (pull)
         before_char_extracted(ch);
@@ -416,7 +412,6 @@ void extract_char(character& ch, bool pull)
         return;
     clear_fighting(ch, true);
 
-    const weapon_check_pause keep_weapon;
     for (object& obj : ch.carrying)
         extract_obj(obj);
     if (occupied_room(ch))

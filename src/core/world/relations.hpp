@@ -5,6 +5,12 @@
 // The only operations that change where a character or object is. They keep lists, room light, area player counts,
 // carried totals and the effects of worn equipment in step.
 
+// A character that is still logging in has `in_room` set from its file, but is not there yet.
+inline room_index* occupied_room(const character& ch)
+{
+    return ch.in_room && ch.in_room->characters.contains(ch) ? ch.in_room : nullptr;
+}
+
 void char_from_room(character& ch);
 // A null room is logged and means the temple.
 void char_to_room(character& ch, room_index* room);

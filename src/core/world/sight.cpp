@@ -6,11 +6,6 @@ namespace {
 
 constexpr int LAST_NEWBIE_LEVEL = 5;
 
-bool has_holy_light(const character& ch)
-{
-    return is_player(ch) && ch.act.has(PLR_HOLYLIGHT);
-}
-
 bool is_in_the_dark(const character& ch)
 {
     return ch.in_room && room_is_unlit(*ch.in_room);

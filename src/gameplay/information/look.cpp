@@ -6,11 +6,6 @@
 
 namespace {
 
-bool has_holy_light(const character& ch)
-{
-    return is_player(ch) && ch.act.has(PLR_HOLYLIGHT);
-}
-
 // The exit, if the character is to know of it.
 const room_exit* obvious_exit(const character& ch, int door)
 {

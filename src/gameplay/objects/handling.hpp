@@ -25,12 +25,6 @@ inline bool is_in_inventory(const object& obj, const character& ch)
     return obj.carrier == &ch && !is_worn(obj);
 }
 
-// Things can be put into it; they can be taken out of corpses too.
-inline bool is_container(const object& obj)
-{
-    return obj.item_type == ITEM_CONTAINER || obj.item_type == ITEM_GOLEM_BAG;
-}
-
 inline bool is_corpse(const object& obj)
 {
     return obj.item_type == ITEM_NPC_CORPSE || obj.item_type == ITEM_PC_CORPSE;

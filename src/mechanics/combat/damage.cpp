@@ -106,7 +106,7 @@ void take_hit_points(character& victim, int amount)
 {
     if (!victim.in_room->room_flags.has(ROOM_SAFE))
         add_saturating(victim.hp, -amount);
-    if (is_player(victim) && is_immortal(victim))
+    if (is_immortal_player(victim))
         victim.hp = std::max(victim.hp, 1);
     set_position_from_hp(victim);
 }

@@ -173,7 +173,7 @@ void build_corpse(character& ch)
         ch.act.clear(PLR_CAN_LOOT);
 
     // The weapon belongs in the corpse even when the strength to hold it goes in first.
-    const weapon_check_pause pause;
+    const weapon_check_pause keep_weapon{ch};
     for (object& obj : ch.carrying)
         give_up_belonging(obj, ch, corpse, room);
     if (corpse)

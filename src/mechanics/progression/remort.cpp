@@ -73,7 +73,7 @@ void remort(character& ch)
     announce_remort(ch);
 
     const life_watch life{ch};
-    const weapon_check_pause keep_weapon;
+    const weapon_check_pause keep_weapon{ch};
     do_remove(ch, "all");
     if (life.ended() || !ch.desc)
         return;

@@ -174,6 +174,19 @@ TEST_F(GamePass, SlowPasswordChecksTakeTurnsAndLeaveTimeForPlayers)
     EXPECT_EQ(latecomer.connected, CONN_NEW_PASSWORD);
 }
 
+TEST_F(GamePass, OnlyASiteBannedForAllIsTurnedAwayBeforeTheFirstQuestion)
+{
+    auto& ivo = immortal("Ivo");
+    type(ivo, "ban localhost newbies Too many.");
+    EXPECT_THAT(heard(connect()), HasSubstr("Do you want ANSI?"));
+
+    type(ivo, "ban *host all Far too many.");
+    descriptor& refused = connect();
+    EXPECT_EQ(heard(refused), "Your site has been banned from this mud.\n\r");
+    EXPECT_FALSE(refused.valid);
+    EXPECT_EQ(descriptor_list.size(), 2);
+}
+
 TEST_F(GamePass, ClosingAtShutdownSendsTheLastWordsAndEmptiesTheWorld)
 {
     auto& ivo = immortal("Ivo");

@@ -264,6 +264,71 @@ TEST_F(Act, ABadCodeIsMarkedAndLogged)
     expect_bug("Act: null vch with TO_VICT.");
 }
 
+namespace {
+
+void bind_act_program(list<prog_entry>& bindings, flags<trigger_flag>& kinds, std::string_view phrase,
+                      std::string_view code)
+{
+    prog_entry& binding = alloc_prog_entry();
+    binding.trigger = TRIGGER_ACT;
+    binding.phrase = phrase;
+    binding.code = code;
+    bindings.push_front(binding);
+    kinds.set(TRIGGER_ACT);
+}
+
+} // namespace
+
+TEST_F(Act, MobilesGetTheSentenceInTurnAndThenThingsGetTheBareFormat)
+{
+    mob_index& rat = *get_mob_index(RAT);
+    bind_act_program(rat.mprogs, rat.trigger_flags, "Ann waves", "mob echo Rat.");
+    for (const auto& [vnum, code] : {std::pair{BAG, "obj echo Floor."},
+                                     {SWORD, "obj echo Actor."},
+                                     {KEY, "obj echo Earlier."},
+                                     {BREAD, "obj echo Later."}})
+        bind_act_program(get_obj_index(vnum)->oprogs, get_obj_index(vnum)->trigger_flags, "$n waves", code);
+    bind_act_program(room(HALL).rprogs, room(HALL).trigger_flags, "$n waves", "room echo Room.");
+
+    auto& earlier = player("Bob");
+    mobile(RAT);
+    auto& ann = player("Ann");
+    auto& later = player("Cid");
+    place(BAG);
+    give(ann, SWORD);
+    give(earlier, KEY);
+    give(later, BREAD);
+    const std::string things = "Floor.\n\rActor.\n\rEarlier.\n\rRoom.\n\r";
+
+    act("$n waves.", ann, {}, {}, TO_ROOM);
+    EXPECT_THAT(heard(later), EndsWith("Ann waves.\n\rRat.\n\r" + things));
+    EXPECT_THAT(heard(earlier), EndsWith("Rat.\n\rAnn waves.\n\r" + things));
+
+    act("$n waves.", ann, {}, {}, TO_ALL);
+    EXPECT_THAT(heard(later), EndsWith("Ann waves.\n\rRat.\n\r"));
+
+    const act_trigger_pause only_things_listen;
+    act("$n waves.", ann, {}, {}, TO_ROOM);
+    EXPECT_THAT(heard(later), EndsWith("Ann waves.\n\r" + things));
+}
+
+TEST_F(Act, AMessageStopsOnceATriggerHasExtractedSomethingItSpeaksOf)
+{
+    auto& last_reader = player("Ann");
+    mob_index& rat = *get_mob_index(RAT);
+    mobile(RAT);
+    auto& first_reader = player("Bob");
+    bind_act_program(room(HALL).rprogs, room(HALL).trigger_flags, "shows", "room echo Room.");
+    new_mobile_type(3030, "pedlar");
+
+    for (const std::string_view victim : {"pedlar", "sword", "guard"}) {
+        bind_act_program(rat.mprogs, rat.trigger_flags, "shows", format_text("mob purge %s", victim));
+        act("$n shows $p to $N.", mobile(3030), place(SWORD), mobile(GUARD), TO_ROOM_NOT_VICT);
+        EXPECT_THAT(heard(first_reader), HasSubstr("shows a sword to a guard.")) << victim;
+        EXPECT_EQ(heard(last_reader), "") << victim;
+    }
+}
+
 TEST_F(Act, AnImmortalInAMobileHearsTheRoom)
 {
     auto& ivo = immortal("Ivo", ISLAND);

@@ -80,6 +80,14 @@ TEST_F(World, AWeaponFallsWhenStrengthGoesButNotWhileItsOwnerLeavesTheWorld)
     sword_held_by_a_ring(bob);
     extract_char(bob, true);
     EXPECT_TRUE(room(GARDEN).contents.empty());
+
+    // Leaving ends a charm before anything is taken off.
+    auto& cid = player("Cid", {.room = GARDEN});
+    cid.master = &ann;
+    affect_add(cid, {.sn = sn_charm_person, .bitvector = AFF_CHARM});
+    wear(cid, SWORD, WEAR_LOC_WIELDED).weight = 200;
+    extract_char(cid, true);
+    EXPECT_TRUE(room(GARDEN).contents.empty());
 }
 
 TEST_F(World, DiscardingACharacterThatNeverEnteredTouchesNoRoom)
