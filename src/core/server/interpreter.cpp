@@ -2,6 +2,7 @@
 
 #include "core/base/text_editing.hpp"
 #include "core/core.hpp"
+#include "core/net/connection.hpp"
 #include "core/server/command_table.hpp"
 #include "core/server/disabled_commands.hpp"
 #include "core/server/socials.hpp"
@@ -132,6 +133,9 @@ void interpret_command(character& ch, std::string_view line)
         text_to_char("{WThis command has been temporarily {Rdisabled{W.{x\n\r", ch);
     } else if (ch.position < command->position) {
         refuse_for_position(ch);
+        // Typed lines wait behind a speedwalk, so a runner who is attacked or put to sleep could do nothing about it.
+        if (ch.desc)
+            clear_speedwalk(*ch.desc);
     } else {
         run_handler(ch, *command, argument, shown_line);
     }

@@ -323,3 +323,17 @@ void do_exits(character& ch, std::string_view argument)
         append_exit_table(text, ch);
     text_to_char(text, ch);
 }
+
+void do_scan(character& ch, std::string_view)
+{
+    constexpr int DISTANCE = 1;
+    for (int door = 0; door < DIRECTION_COUNT; ++door) {
+        const room_exit* exit = ch.in_room->exits[door];
+        if (!exit || !exit->to_room || exit->flags.has(EXIT_CLOSED))
+            continue;
+
+        std::string view = format_text("%d %s from here you see:\n\r", DISTANCE, direction_names[door]);
+        if (list_visible_chars(ch, *exit->to_room, view) > 0)
+            text_to_char(view, ch);
+    }
+}

@@ -11,3 +11,4 @@ void do_exits(character& ch, std::string_view argument);
 // With "auto" it is the view of a room on arrival, which a brief reader gets without the description.
 void do_look(character& ch, std::string_view argument);
 void do_read(character& ch, std::string_view argument);
+void do_scan(character& ch, std::string_view argument);

@@ -2,11 +2,11 @@
 
 #include "core/core.hpp"
 #include "gameplay/guilds/rosters.hpp"
+#include "gameplay/objects/handling.hpp"
 
 namespace {
 
 constexpr int RULE_WIDTH = 81;
-constexpr int WEIGHT_PER_POUND = 10;
 constexpr int LEVEL_SEES_AFFECT_DETAILS = 20;
 constexpr int LEVEL_SEES_ARMOR = 25;
 
@@ -122,7 +122,7 @@ void show_resources(const character& ch, const character& reader)
     format_to_char(reader, "{xPracs: {W%d\t\t\t{xTrains: {W%d\t\t\t{xSkill Points: {W%ld{x\n\r", ch.practice, ch.train,
                    is_player(ch) ? ch.pcdata->skill_points : 0);
     format_to_char(reader, "{xItems: {W%d/%d\t\t\t{xWeight: {W%ld/%d{x\n\r", ch.carry_number, carry_count_max(ch),
-                   pounds_carried(ch), carry_weight_max(ch) / WEIGHT_PER_POUND);
+                   pounds_carried(ch), carry_weight_max(ch) / TENTHS_PER_POUND);
 
     const auto now = [&](int stat) { return effective_stat(ch, stat); };
     format_to_char(reader,
@@ -242,8 +242,7 @@ int64_t hours_played(const character& ch)
 
 int64_t pounds_carried(const character& ch)
 {
-    constexpr int COINS_PER_WEIGHT = 1000;
-    return (int64_t{ch.carry_weight} + ch.silver / COINS_PER_WEIGHT + ch.gold / COINS_PER_WEIGHT) / WEIGHT_PER_POUND;
+    return weight_with_coins(ch) / TENTHS_PER_POUND;
 }
 
 int64_t armor_with_agility(const character& ch, int armor_type)

@@ -4,12 +4,6 @@
 
 namespace {
 
-void toggle(const character& ch, auto& word, auto bit, std::string_view when_cleared, std::string_view when_set)
-{
-    word.toggle(bit);
-    text_to_char(word.has(bit) ? when_set : when_cleared, ch);
-}
-
 // On a mobile the same bit means something else.
 void toggle_for_player(character& ch, plr_flag bit, std::string_view when_cleared, std::string_view when_set)
 {
@@ -19,28 +13,29 @@ void toggle_for_player(character& ch, plr_flag bit, std::string_view when_cleare
 
 } // namespace
 
+void show_switch(const character& ch, std::string_view label, bool on)
+{
+    format_to_char(ch, "%s%s", label, on ? "ON\n\r" : "OFF\n\r");
+}
+
 void do_autolist(character& ch, std::string_view)
 {
     if (is_npc(ch))
         return;
 
-    const auto row = [&](std::string_view label, bool on) {
-        format_to_char(ch, "%s%s", label, on ? "ON\n\r" : "OFF\n\r");
-    };
-
     text_to_char("   action     status\n\r", ch);
     text_to_char("---------------------\n\r", ch);
-    row("autogolem     ", ch.act.has(PLR_AUTOGOLEM));
-    row("autotitle     ", !ch.plr2.has(PLR2_NOAUTOTITLE));
-    row("autoassist     ", ch.act.has(PLR_AUTOASSIST));
-    row("autoexit       ", ch.act.has(PLR_AUTOEXIT));
-    row("autogold       ", ch.act.has(PLR_AUTOGOLD));
-    row("autoloot       ", ch.act.has(PLR_AUTOLOOT));
-    row("autosac        ", ch.act.has(PLR_AUTOSAC));
-    row("autosplit      ", ch.act.has(PLR_AUTOSPLIT));
-    row("compact mode   ", ch.comm.has(COMM_COMPACT));
-    row("prompt         ", ch.comm.has(COMM_PROMPT));
-    row("combine items  ", ch.comm.has(COMM_COMBINE));
+    show_switch(ch, "autogolem     ", ch.act.has(PLR_AUTOGOLEM));
+    show_switch(ch, "autotitle     ", !ch.plr2.has(PLR2_NOAUTOTITLE));
+    show_switch(ch, "autoassist     ", ch.act.has(PLR_AUTOASSIST));
+    show_switch(ch, "autoexit       ", ch.act.has(PLR_AUTOEXIT));
+    show_switch(ch, "autogold       ", ch.act.has(PLR_AUTOGOLD));
+    show_switch(ch, "autoloot       ", ch.act.has(PLR_AUTOLOOT));
+    show_switch(ch, "autosac        ", ch.act.has(PLR_AUTOSAC));
+    show_switch(ch, "autosplit      ", ch.act.has(PLR_AUTOSPLIT));
+    show_switch(ch, "compact mode   ", ch.comm.has(COMM_COMPACT));
+    show_switch(ch, "prompt         ", ch.comm.has(COMM_PROMPT));
+    show_switch(ch, "combine items  ", ch.comm.has(COMM_COMBINE));
     text_to_char(ch.act.has(PLR_CAN_LOOT) ? "Your corpse may be looted.\n\r" : "Your corpse is safe from thieves.\n\r",
                  ch);
     text_to_char(ch.act.has(PLR_NOSUMMON) ? "You cannot be summoned.\n\r" : "You can be summoned.\n\r", ch);
@@ -131,6 +126,33 @@ void do_show(character& ch, std::string_view)
 {
     toggle(ch, ch.comm, COMM_SHOW_AFFECTS, "Affects will {Rno longer {xbe shown in score.\n\r",
            "Affects will {Gnow {xbe shown in score.\n\r");
+}
+
+void do_qprompt(character& ch, std::string_view)
+{
+    toggle(ch, ch.comm, COMM_QPROMPT, "Quest Prompt disabled\n\r", "Quest Prompt Enabled\n\r");
+}
+
+void do_shortfights(character& ch, std::string_view)
+{
+    toggle(ch, ch.comm, COMM_SHORTFIGHTS, "Long fights enables\n\r", "Short Fights enabled\n\r");
+}
+
+void do_colour(character& ch, std::string_view argument)
+{
+    // On a mobile the same bit is ACT_WARRIOR.
+    if (is_npc(ch))
+        return;
+    if (!first_word(argument).empty()) {
+        raw_to_char("Colour Configuration is unavailable in this\n\r", ch);
+        return raw_to_char("version of colour, sorry\n\r", ch);
+    }
+
+    ch.act.toggle(PLR_COLOUR);
+    if (ch.act.has(PLR_COLOUR))
+        text_to_char("{bC{ro{yl{co{mu{gr{x is now {rON{x, Way Cool!\n\r", ch);
+    else
+        raw_to_char("Colour is now OFF, <sigh>\n\r", ch);
 }
 
 void do_prompt(character& ch, std::string_view argument)

@@ -1,6 +1,7 @@
 #include "gameplay/movement/doors.hpp"
 
 #include "core/core.hpp"
+#include "gameplay/objects/handling.hpp"
 #include "gameplay/objects/key_rings.hpp"
 #include "mechanics/progression/improvement.hpp"
 
@@ -121,7 +122,7 @@ std::optional<latch> find_latch(character& ch, std::string_view argument, std::s
     if (word.empty()) {
         text_to_char(question, ch);
     } else if (object* obj = get_obj_here(ch, word)) {
-        if (obj->item_type == ITEM_PORTAL || obj->item_type == ITEM_CONTAINER || obj->item_type == ITEM_GOLEM_BAG)
+        if (obj->item_type == ITEM_PORTAL || is_container(*obj))
             return latch{.obj = obj};
         text_to_char("That's not a container.\n\r", ch);
     } else if (const int door = door_by_name(ch, word); door >= 0) {

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int COINS_PER_WEIGHT_UNIT = 1000;
-
 bool listens_for(const prog_owner& owner, trigger_flag kind)
 {
     if (owner.mob)
@@ -20,10 +18,15 @@ bool has_hands_for(const character& ch, const object& obj, int quantity)
     return ch.carry_number + int64_t{obj_carry_count(obj)} * quantity <= carry_count_max(ch);
 }
 
+int64_t weight_with_coins(const character& ch)
+{
+    constexpr int COINS_PER_TENTH = 1000;
+    return int64_t{ch.carry_weight} + ch.silver / COINS_PER_TENTH + ch.gold / COINS_PER_TENTH;
+}
+
 bool has_strength_for(const character& ch, const object& obj)
 {
-    const int64_t coin_weight = ch.silver / COINS_PER_WEIGHT_UNIT + ch.gold / COINS_PER_WEIGHT_UNIT;
-    return coin_weight + ch.carry_weight + obj_carry_weight(obj) <= carry_weight_max(ch);
+    return weight_with_coins(ch) + obj_carry_weight(obj) <= carry_weight_max(ch);
 }
 
 bool offers_up(const character& ch, const object& obj, const object_choice& choice)

@@ -5,6 +5,9 @@
 // What the object commands have in common. They move things first and tell the room afterwards wherever they can,
 // because a program that hears a message may take the object or its handler away.
 
+// Weights are stored in tenths of a pound, a container's limits in pounds.
+constexpr int64_t TENTHS_PER_POUND = 10;
+
 // What a typed word asks for: one object, "all", or "all.<name>".
 struct object_choice {
     explicit object_choice(std::string_view word)
@@ -47,7 +50,7 @@ inline bool splits_automatically(const character& ch)
 }
 
 bool has_hands_for(const character& ch, const object& obj, int quantity = 1);
-// Counts the coins in the purse too.
+int64_t weight_with_coins(const character& ch);
 bool has_strength_for(const character& ch, const object& obj);
 
 // Whether "drop all" and "put all" take this carried object.

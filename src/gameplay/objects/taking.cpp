@@ -8,9 +8,6 @@
 
 namespace {
 
-// A container's limits are stored in pounds, weights in tenths of a pound.
-constexpr int64_t TENTHS_PER_POUND = 10;
-
 bool is_donation_pit(const object& obj)
 {
     return obj.obj_index->vnum == OBJ_VNUM_DONATION_PIT;

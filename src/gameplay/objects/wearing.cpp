@@ -140,7 +140,7 @@ void wield(character& ch, object& weapon, const placing& place, bool replace)
         return text_to_char("You cannot wield a two-handed item while wielding a weapon in your off hand\n\r", ch);
     if (!remove_from_slot(ch, WEAR_LOC_WIELDED, replace) || !is_in_inventory(weapon, ch))
         return;
-    if (is_player(ch) && obj_carry_weight(weapon) > str_bonus_of(ch).wield * 10)
+    if (is_player(ch) && obj_carry_weight(weapon) > str_bonus_of(ch).wield * TENTHS_PER_POUND)
         return text_to_char("It is too heavy for you to wield.\n\r", ch);
     if (is_player(ch) && ch.size < SIZE_LARGE && two_handed && is_taken(ch, WEAR_LOC_SHIELD))
         return text_to_char("You need two hands free for that weapon.\n\r", ch);

@@ -5,8 +5,8 @@
 #include "core/storage/files.hpp"
 #include "core/storage/paths.hpp"
 #include "core/storage/player_file.hpp"
+#include "gameplay/information/toggles.hpp"
 #include "gameplay/talk/broadcasts.hpp"
-#include "gameplay/talk/channels.hpp"
 #include "gameplay/trade/auction.hpp"
 #include "mechanics/progression/talents.hpp"
 
@@ -141,17 +141,17 @@ void do_rent(character& ch, std::string_view)
 
 void do_deaf(character& ch, std::string_view)
 {
-    toggle_comm_flag(ch, COMM_DEAF, "From now on, you won't hear tells.\n\r", "You can now hear tells again.\n\r");
+    toggle(ch, ch.comm, COMM_DEAF, "You can now hear tells again.\n\r", "From now on, you won't hear tells.\n\r");
 }
 
 void do_quiet(character& ch, std::string_view)
 {
-    toggle_comm_flag(ch, COMM_QUIET, "From now on, you will only hear says and emotes.\n\r", "Quiet mode removed.\n\r");
+    toggle(ch, ch.comm, COMM_QUIET, "Quiet mode removed.\n\r", "From now on, you will only hear says and emotes.\n\r");
 }
 
 void do_afk(character& ch, std::string_view)
 {
-    toggle_comm_flag(ch, COMM_AFK, "You are now in AFK mode.\n\r", "AFK mode removed. Type 'replay' to see tells.\n\r");
+    toggle(ch, ch.comm, COMM_AFK, "AFK mode removed. Type 'replay' to see tells.\n\r", "You are now in AFK mode.\n\r");
 }
 
 void do_bug(character& ch, std::string_view argument)

@@ -8,10 +8,5 @@ void war_channel(std::string_view text);
 void honor_circle_channel(std::string_view text);
 void raid_channel(std::string_view text);
 
-void do_beep(character& ch, std::string_view argument);
-void do_colour(character& ch, std::string_view argument);
 void do_noinfo(character& ch, std::string_view argument);
 void do_nowar(character& ch, std::string_view argument);
-void do_qprompt(character& ch, std::string_view argument);
-void do_scan(character& ch, std::string_view argument);
-void do_shortfights(character& ch, std::string_view argument);

@@ -1,6 +1,7 @@
 #include "gameplay/talk/channels.hpp"
 
 #include "core/core.hpp"
+#include "gameplay/information/toggles.hpp"
 
 namespace {
 
@@ -182,9 +183,8 @@ void channel_send(character& ch, std::string_view text, channel_number number)
     if (number == CHANNEL_CLAN && !is_in_guild(ch))
         return text_to_char("You aren't in a clan.\n\r", ch);
     if (text.empty())
-        return toggle_comm_flag(ch, channel.comm_off_bit,
-                                format_text("The %s {xchannel is now OFF.\n\r", channel.label),
-                                format_text("The %s {xchannel is now ON.\n\r", channel.label));
+        return toggle(ch, ch.comm, channel.comm_off_bit, format_text("The %s {xchannel is now ON.\n\r", channel.label),
+                      format_text("The %s {xchannel is now OFF.\n\r", channel.label));
     if (ch.comm.has(COMM_QUIET))
         return text_to_char("You must turn off quiet mode first.\n\r", ch);
     if (ch.comm.has(COMM_NOCHANNELS))
@@ -213,19 +213,7 @@ constexpr comm_line penalty_notices[] = {
     {"You cannot show emotions.\n\r", COMM_NOEMOTE},
 };
 
-void show_switch(const character& ch, std::string_view label, bool on)
-{
-    text_to_char(label, ch);
-    text_to_char(on ? "ON\n\r" : "OFF\n\r", ch);
-}
-
 } // namespace
-
-void toggle_comm_flag(character& ch, comm_flag bit, std::string_view now_set, std::string_view now_clear)
-{
-    ch.comm.toggle(bit);
-    text_to_char(ch.comm.has(bit) ? now_set : now_clear, ch);
-}
 
 void do_channels(character& ch, std::string_view)
 {

@@ -58,6 +58,21 @@ void show_group(const character& ch)
     }
 }
 
+// True when anybody followed.
+bool break_up_following(character& ch)
+{
+    bool followed = false;
+    for (character& other : char_list) {
+        if (other.master == &ch) {
+            followed = true;
+            stop_follower(other);
+        }
+        if (other.leader == &ch)
+            other.leader = &other;
+    }
+    return followed;
+}
+
 struct split_amount {
     int total;
     int share;
@@ -173,11 +188,10 @@ void release_followers(character& ch)
         stop_follower(ch);
     ch.leader = nullptr;
 
-    for (character& other : char_list) {
-        if (other.master == &ch)
-            stop_follower(other);
-        if (other.leader == &ch)
-            other.leader = &other;
+    // A program that hears of the parting may follow again, and must not keep a master who is leaving the world.
+    if (break_up_following(ch)) {
+        const act_trigger_pause no_triggers;
+        break_up_following(ch);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "gameplay/talk/speech.hpp"
 
 #include "core/core.hpp"
-#include "gameplay/talk/channels.hpp"
+#include "gameplay/information/toggles.hpp"
 
 namespace {
 
@@ -98,7 +98,6 @@ bool deliver_tell(character& ch, character& victim, std::string_view text, const
     return true;
 }
 
-// Empty when the emote may go out.
 } // namespace
 
 std::string_view emote_refusal(const character& ch, std::string_view text)
@@ -160,8 +159,8 @@ void do_say(character& ch, std::string_view argument)
 void do_shout(character& ch, std::string_view argument)
 {
     if (argument.empty())
-        return toggle_comm_flag(ch, COMM_SHOUTSOFF, "You will no longer hear shouts.\n\r",
-                                "You can hear shouts again.\n\r");
+        return toggle(ch, ch.comm, COMM_SHOUTSOFF, "You can hear shouts again.\n\r",
+                      "You will no longer hear shouts.\n\r");
     if (ch.comm.has(COMM_NOSHOUT))
         return text_to_char("You can't shout.\n\r", ch);
 
@@ -244,6 +243,23 @@ void do_replay(character& ch, std::string_view)
 
     paged_text_to_char(buf_text(tells), ch);
     reset_buf(tells);
+}
+
+void do_beep(character& ch, std::string_view argument)
+{
+    if (is_npc(ch))
+        return;
+    const std::string name = first_word(argument);
+    if (name.empty())
+        return text_to_char("Beep who?\n\r", ch);
+    const character* victim = get_char_anywhere(&ch, name);
+    if (!victim)
+        return text_to_char("They are not here.\n\r", ch);
+    if (is_npc(*victim))
+        return text_to_char("They are not beepable.\n\r", ch);
+
+    format_to_char(ch, "\aYou {RBEEP{x %s.\n\r", victim->name);
+    format_to_char(*victim, "\a%s {RBEEPS{x you.\n\r", ch.name);
 }
 
 void do_emote(character& ch, std::string_view argument)

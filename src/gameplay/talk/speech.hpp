@@ -10,6 +10,7 @@ std::string_view emote_refusal(const character& ch, std::string_view text);
 // For Ann, "Ann" and "Anns" become "you" and "Ann's" becomes "your".
 std::string in_second_person(std::string_view text, std::string_view name);
 
+void do_beep(character& ch, std::string_view argument);
 void do_emote(character& ch, std::string_view argument);
 void do_pmote(character& ch, std::string_view argument);
 void do_pose(character& ch, std::string_view argument);

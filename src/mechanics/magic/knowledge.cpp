@@ -1,8 +1,8 @@
 #include "mechanics/magic/knowledge.hpp"
 
 #include "core/core.hpp"
+#include "gameplay/information/look.hpp"
 #include "gameplay/information/object_report.hpp"
-#include "gameplay/talk/broadcasts.hpp"
 #include "mechanics/magic/casting.hpp"
 
 namespace {

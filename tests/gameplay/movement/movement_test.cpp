@@ -225,6 +225,16 @@ TEST_F(Walking, ASpeedwalkRunsUntilAStepFails)
     EXPECT_THAT(ann.desc->run_buffer, IsEmpty());
 }
 
+TEST_F(Walking, ARunnerWhoIsStoppedMayTypeAgain)
+{
+    auto& ann = player("Ann");
+    type(ann, "speedwalk 999999999n");
+    ann.position = POSITION_SLEEPING;
+    pulses(3);
+    EXPECT_THAT(heard(ann), HasSubstr("In your dreams, or what?"));
+    EXPECT_THAT(ann.desc->run_buffer, IsEmpty());
+}
+
 TEST_F(Doors, BothSidesOfADoorChangeTogether)
 {
     auto& ann = player("Ann");
