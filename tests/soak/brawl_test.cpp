@@ -30,6 +30,14 @@ character* mobile_with(std::string_view special)
     return char_list.find_if([&](const character& ch) { return ch.spec_fun == special_by_name(special); });
 }
 
+// Or a room's list of objects would outgrow what one look can show.
+void clear_away_remains()
+{
+    for (object& obj : object_list)
+        if (obj.in_room && (obj.timer > 0 || obj.item_type == ITEM_WEAPON))
+            extract_obj(obj);
+}
+
 } // namespace
 
 class ShippedFights : public game_test {
@@ -119,7 +127,7 @@ TEST_F(ShippedFights, TheMayorMakesHisRoundAndEndsItInBed)
 TEST_F(ShippedFights, ANewCharacterKillsLootsAndLevels)
 {
     descriptor& d = connect();
-    for (const char* line : {"n", "Maren", "y", "secret", "secret", "human", "f", "warrior", "n", "n", "sword", ""})
+    for (const char* line : {"n", "Wendeline", "y", "secret", "secret", "human", "f", "warrior", "n", "n", "sword", ""})
         type(d, line);
     ASSERT_EQ(d.connected, CONN_PLAYING);
     character& ch = *d.ch;
@@ -175,15 +183,14 @@ TEST_F(ShippedFights, ABrawlOfPlayersPetsAndEverySpecialLeavesTheWorldWhole)
         }
         if (round % 20 == 0) {
             ASSERT_THAT(world_faults(), IsEmpty()) << "in round " << round;
-            // More litter than this would overflow the room's listing.
-            while (ring.contents.size() > 50)
-                extract_obj(*ring.contents.last());
+            clear_away_remains();
         }
     }
 
     int kills = 0;
     int deaths = 0;
     for (const character* ch : players) {
+        EXPECT_TRUE(ch->desc) << ch->name.view();
         kills += ch->pcdata->gstats[GSTAT_MKILLS];
         deaths += ch->pcdata->gstats[GSTAT_MDEATHS] + ch->pcdata->gstats[GSTAT_PDEATHS];
     }

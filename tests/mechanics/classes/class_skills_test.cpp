@@ -48,7 +48,7 @@ TEST_F(ClassSkills, CirclingNeedsABlindVictimAndSpeedCirclesOnlyTheLivingAgain)
     for (int tries = 0; tries < 30; ++tries) {
         prepare(mobile(RAT));
         const std::string answer = type(*ann, "circle");
-        EXPECT_EQ(answer.find("once again", answer.find("is DEAD")), answer.npos) << answer;
+        EXPECT_EQ(answer.find("once again", answer.find("is DEAD")), answer.npos);
     }
 }
 
@@ -112,8 +112,6 @@ TEST_F(ClassSkills, AWorldWithoutLegsOrFortsMakesNone)
 TEST_F(ClassSkills, TheDragonSuitsItsMasterAndTheGround)
 {
     knows({sn_find_dragon});
-    if (!get_mob_index(MOB_VNUM_DRAGON))
-        new_mobile_type(MOB_VNUM_DRAGON, "drake");
     const std::string plain = get_mob_index(MOB_VNUM_DRAGON)->short_descr.str();
     const std::tuple<int, std::string_view, int> kinds[] = {
         {SECTOR_INSIDE, "Tiamut", 41},
@@ -151,7 +149,6 @@ TEST_F(ClassSkills, StancesChangeTheRollsUntilTheyAreLeft)
     type(*ann, "emerge");
     EXPECT_EQ(ann->damroll, 0);
 
-    new_object_type(OBJ_VNUM_FORT, "fort", ITEM_FORT);
     type(*ann, "fortify 'A~Keep' '100%s Safe'");
     const object& fort = *room(HALL).contents.first();
     EXPECT_EQ(std::tuple(fort.short_descr.view(), fort.description.view()), std::tuple("A-Keep", "100%s Safe"));
