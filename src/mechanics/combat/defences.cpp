@@ -80,8 +80,7 @@ bool check_precision(character& attacker, character& defender, const defence& ki
 
     act(act_format("{WYou land a blow through $N's %s{x", kind.name), attacker, {}, defender, TO_ACTOR);
     act(act_format("{W$n lands a blow through your %s{x", kind.name), attacker, {}, defender, TO_VICT);
-    if (attacker.valid)
-        improve_skill(attacker, sn_precision, true, 9);
+    improve_skill(attacker, sn_precision, true, 9);
     return true;
 }
 
@@ -93,19 +92,13 @@ void tell_of_defence(character& attacker, character& defender, const defence& ki
     act(kind.to_attacker, attacker, {}, defender, TO_ACTOR);
 }
 
-void learn_from_defence(character& defender, const defence& kind)
-{
-    if (defender.valid)
-        improve_skill(defender, kind.sn, true, 6);
-}
-
 // The defender has won its roll.
 bool defence_holds(character& attacker, character& defender, const defence& kind)
 {
     if (check_precision(attacker, defender, kind))
         return false;
     tell_of_defence(attacker, defender, kind);
-    learn_from_defence(defender, kind);
+    improve_skill(defender, kind.sn, true, 6);
     return true;
 }
 
@@ -228,6 +221,6 @@ bool check_counter(character& attacker, character& defender, int amount)
     tell_of_defence(attacker, defender, COUNTER);
     if (!fight.ended())
         damage(defender, attacker, amount / 2, sn_counter, attack_damage_class(weapon->value[3]), true);
-    learn_from_defence(defender, COUNTER);
+    improve_skill(defender, sn_counter, true, 6);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "mechanics/combat/remains.hpp"
 
 #include "core/core.hpp"
+#include "core/net/distant_act.hpp"
 #include "core/world/vnums.hpp"
 
 namespace {
@@ -69,11 +70,11 @@ void carry_cry_next_door(character& ch)
 {
     const act_template cry =
         is_npc(ch) ? act_template{"You hear something's death cry."} : act_template{"You hear someone's death cry."};
+    const life_watch life{ch};
     const room_index& room = *ch.in_room;
     for (const room_exit* exit : room.exits)
-        if (exit && exit->to_room && exit->to_room != &room)
-            for (character& listener : exit->to_room->characters)
-                act(cry, ch, {}, listener, TO_VICT);
+        if (exit && exit->to_room && exit->to_room != &room && !life.ended())
+            act_in_room(cry, ch, *exit->to_room);
 }
 
 void move_money_into(object& corpse, character& ch, int gold, int silver)

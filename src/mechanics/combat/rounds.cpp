@@ -2,6 +2,7 @@
 
 #include "core/core.hpp"
 #include "mechanics/combat/assisting.hpp"
+#include "mechanics/combat/attack_steps.hpp"
 #include "mechanics/combat/damage.hpp"
 #include "mechanics/combat/death.hpp"
 #include "mechanics/combat/fight_state.hpp"
@@ -71,13 +72,6 @@ void mobile_round_extras(character& mob, character& victim, int damage_type)
         one_hit(mob, victim, damage_type, false);
 }
 
-// A killing blow teaches as well, unless its script took the attacker out of the world.
-void learn_from_attack(character& ch, int sn, int multiplier)
-{
-    if (ch.valid)
-        improve_skill(ch, sn, true, multiplier);
-}
-
 // The steps of a player's round. Each begins with the attacker engaged.
 
 void extra_attacks(character& ch, character& victim, int damage_type)
@@ -91,7 +85,7 @@ void extra_attacks(character& ch, character& victim, int damage_type)
             continue;
 
         offhand_hit(ch, victim, damage_type);
-        learn_from_attack(ch, extra.sn, extra.multiplier);
+        improve_skill(ch, extra.sn, true, extra.multiplier);
         if (!fight.engaged())
             return;
     }
@@ -103,7 +97,7 @@ void divine_right_attack(character& ch, character& victim, int)
         return;
     if (random_percent() < int64_t{ch.level} * 2 / 3)
         one_hit(ch, victim, sn_divine_right, false);
-    learn_from_attack(ch, sn_divine_right, 6);
+    improve_skill(ch, sn_divine_right, true, 6);
 }
 
 void burst_of_speed_attacks(character& ch, character& victim, int damage_type)
@@ -123,7 +117,7 @@ void burst_of_speed_attacks(character& ch, character& victim, int damage_type)
         if (fight.ended())
             return;
         offhand_hit(ch, victim, damage_type);
-        learn_from_attack(ch, sn_burst_of_speed, 6);
+        improve_skill(ch, sn_burst_of_speed, true, 6);
         if (fight.ended())
             return;
     }
@@ -272,9 +266,5 @@ void strike_back(character& victim, character& attacker)
 bool can_use_skill(const character& ch, std::string_view skill_name)
 {
     const int sn = spell_by_name_for_char(ch, skill_name);
-    if (sn < 0)
-        return false;
-    if (is_npc(ch))
-        return true;
-    return ch.level >= row_of(skill_table[sn].skill_level, ch.char_class) && ch.pcdata->learned[sn] >= 1;
+    return sn >= 0 && has_level_for(ch, sn) && (is_npc(ch) || ch.pcdata->learned[sn] >= 1);
 }

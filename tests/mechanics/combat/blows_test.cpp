@@ -269,6 +269,100 @@ TEST_F(Blows, CoatingsPoisonTheVictimAndVenomWearsDown)
     EXPECT_EQ(affect_find_sn(guard.affected, sn_dagashi_poison)->duration, 10);
 }
 
+TEST_F(Blows, HolyArmourAndPhaseStopTheirShareOfBlows)
+{
+    auto [ann, guard, sword] = even_match();
+    const auto stopped_of_2000 = [&](int sn, int percent) {
+        int stopped = 0;
+        for (int blow = 0; blow < 2000; ++blow) {
+            teach(ann, sn, percent);
+            stopped += !damage(guard, ann, 1, TYPE_ATTACK_BASE, DAM_BASH, false);
+            heard(ann);
+        }
+        return stopped;
+    };
+    EXPECT_EQ(stopped_of_2000(sn_holy_armor, 75), 0);
+
+    affect_add(ann, {.sn = sn_holy_armor, .duration = 5});
+    guard.mana = 0;
+    const int absorbed = stopped_of_2000(sn_holy_armor, 75);
+    EXPECT_NEAR(absorbed, 218, 45); // 75 / 7.5 + 13 / 8 = 11 rolls of 101
+    EXPECT_EQ(guard.mana, -95 * absorbed);
+
+    strip_affects(ann);
+    EXPECT_NEAR(stopped_of_2000(sn_phase, 100), 180, 45); // below 100 / 10
+}
+
+TEST_F(Blows, AnElementalWeaponAddsItsOwnDamageAndSideEffect)
+{
+    const struct {
+        weapon_flag flag;
+        int most; // at weapon level 60
+        std::string_view text;
+        bool (*left_its_mark)(const bout&);
+    } cases[] = {
+        {WTYPE_VAMPIRIC, 13, "draws life from a guard", [](const bout& b) { return b.ann.hp > b.ann.max_hp; }},
+        {WTYPE_FLAMING, 16, "is burned by a sword", [](const bout& b) { return b.guard.affected_by.has(AFF_BLIND); }},
+        {WTYPE_FROST, 12, "freezes a guard", [](const bout& b) { return has_affect_sn(b.guard, sn_chill_touch); }},
+        {WTYPE_SHOCKING, 14, "is struck by lightning", [](const bout& b) { return b.guard.daze == 12; }},
+    };
+    for (const auto& each : cases) {
+        bout b = even_match();
+        b.sword.level = 60;
+        set_bit(b.sword.value[4], each.flag);
+        int most = 0;
+        for (int blow = 0; blow < 150; ++blow) {
+            teach(b.ann, sn_sword, 80);
+            b.guard.hp = PLENTY;
+            one_hit(b.ann, b.guard, ATTACK_TYPE_NONE, false);
+            most = std::max(most, PLENTY - b.guard.hp - 16);
+            EXPECT_EQ(occurrences(each.text, heard(b.ann)), b.guard.hp < PLENTY) << each.text;
+        }
+        EXPECT_EQ(most, each.most) << each.text;
+        EXPECT_TRUE(each.left_its_mark(b)) << each.text;
+    }
+}
+
+TEST_F(Blows, TheVorpalStrokeNeedsLevel75AndAVictimOfLessThanAMillion)
+{
+    const auto beheads = [&](int level, int max_hp) {
+        auto [ann, guard, sword] = even_match();
+        ann.level = level;
+        guard.max_hp = max_hp;
+        for (int round = 0; round < 4000 && guard.valid; ++round) {
+            guard.hp = max_hp;
+            attack_round(ann, guard, ATTACK_TYPE_NONE);
+            EXPECT_EQ(occurrences("Your vorpal decapitates a guard", heard(ann)), !guard.valid);
+        }
+        EXPECT_EQ(get_obj_in_list(ann, "corpse", ann.in_room->contents) != nullptr, !guard.valid);
+        return !guard.valid;
+    };
+    EXPECT_TRUE(beheads(75, 999999));
+    EXPECT_FALSE(beheads(74, 999999));
+    EXPECT_FALSE(beheads(75, 1000000));
+}
+
+TEST_F(Blows, EachHandsWeaponCastsItsSpellAtItsOwnRate)
+{
+    auto [ann, guard, sword] = even_match();
+    sword.obj_index->weapon_spell = sn_magic_missile;
+    new_object_type(5000, "dirk", ITEM_WEAPON, {WCLASS_DAGGER, 1, 1, 0, 0}).weapon_spell = sn_shocking_grasp;
+    wear(ann, 5000, WEAR_LOC_SECONDARY);
+
+    int missiles = 0, shocks = 0;
+    for (int round = 0; round < 2000; ++round) {
+        teach(ann, sn_sword, 80);
+        teach(ann, sn_dagger, 80);
+        guard.hp = PLENTY;
+        attack_round(ann, guard, ATTACK_TYPE_NONE);
+        const std::string text = heard(ann);
+        missiles += occurrences("Your magic missile", text);
+        shocks += occurrences("Your shocking grasp", text);
+    }
+    EXPECT_NEAR(missiles, 475, 55); // (20 + 80 + 20) / 5 = 24 rolls of 101
+    EXPECT_NEAR(shocks, 337, 55);   // and / 7 = 17
+}
+
 TEST_F(Blows, ARoundHasTheBlowsThatSkillsAndSpeedAllow)
 {
     const auto most_blows = [&](flags<affect_flag> speed, int type) {
