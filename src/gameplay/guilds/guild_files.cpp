@@ -12,6 +12,13 @@ namespace {
 
 constexpr std::string_view UNNAMED_RANK = "Unassigned";
 
+std::array<std::string, MAX_CLAN> saved_names;
+
+void note_names_saved()
+{
+    std::ranges::transform(guild_table, saved_names.begin(), [](const guild& row) { return row.name.str(); });
+}
+
 void clear_guild(guild& row)
 {
     recycle_all(row.members, recycle_guild_member);
@@ -159,6 +166,7 @@ bool open_guild()
     for (guild& row : defined_guilds())
         if (!row.flags.has(GUILD_DELETE))
             mark_saved(row);
+    note_names_saved();
     tell_staff("Guild Files saved", WIZNET_LINKS);
     return true;
 }
@@ -221,6 +229,7 @@ void fread_guilds()
         any_key |= read_guild_key(*file, key, number < MAX_CLAN ? guild_table[number] : surplus);
     }
     clear_guild(surplus);
+    note_names_saved();
 
     if (!any_key)
         log_bug("Fread_guilds: no match.");
@@ -230,6 +239,11 @@ bool save_guilds()
 {
     const bool table_written = open_guild();
     return save_guild_files() && table_written;
+}
+
+bool guild_name_is_saved(int number)
+{
+    return guild_table[number].name == saved_names[number];
 }
 
 void change_clan_points(guild& row, int64_t change)

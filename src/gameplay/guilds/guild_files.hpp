@@ -8,5 +8,8 @@ void fread_guilds();
 // Rewrites the guild file and then each guild's own; false when one could not be written.
 bool save_guilds();
 
+// False for a guild that was made or renamed since the guild file was read or written.
+bool guild_name_is_saved(int number);
+
 // Clan points are saved as soon as they change.
 void change_clan_points(guild& row, int64_t change);

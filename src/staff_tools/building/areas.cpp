@@ -5,8 +5,6 @@
 #include "core/storage/files.hpp"
 #include "core/storage/paths.hpp"
 
-#include <set>
-
 namespace {
 
 // Saving writes these two whether they exist yet or not.
@@ -35,6 +33,18 @@ area* area_by_number(int number)
 area* area_of_vnum(int vnum)
 {
     return area_list.find_if([&](const area& region) { return is_between(vnum, region.min_vnum, region.max_vnum); });
+}
+
+std::set<area*> areas_naming_guild(int number)
+{
+    std::set<area*> areas;
+    const auto collect = [&](const auto& record) {
+        if (record.clan == number)
+            areas.insert(record.area);
+    };
+    room_index_hash.for_each(collect);
+    mob_index_hash.for_each(collect);
+    return areas;
 }
 
 bool vnum_range_clear(int lower, int upper)

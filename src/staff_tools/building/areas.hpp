@@ -2,6 +2,7 @@
 
 #include "core/world/records.hpp"
 
+#include <set>
 #include <vector>
 
 // Which area a number belongs to, and which areas have to be saved. Areas are never deleted.
@@ -9,6 +10,9 @@
 // Null for none.
 area* area_by_number(int number);
 area* area_of_vnum(int vnum);
+
+// Those with a room or mobile of that guild.
+std::set<area*> areas_naming_guild(int number);
 
 // At most one area has an end of its range in there.
 bool vnum_range_clear(int lower, int upper);

@@ -4,6 +4,7 @@
 #include "core/world/vnums.hpp"
 #include "staff_tools/building/areas.hpp"
 #include "staff_tools/building/editor_fields.hpp"
+#include "staff_tools/building/exit_editor.hpp"
 #include "staff_tools/building/reset_editor.hpp"
 
 namespace {
@@ -150,15 +151,11 @@ int remove_exits_touching(room_index& doomed)
 {
     int count = 0;
     room_index_hash.for_each([&](room_index& room) {
-        for (room_exit*& exit : room.exits) {
-            if (!exit || (&room != &doomed && exit->to_room != &doomed))
-                continue;
-            mark_changed(*room.area);
-            if (exit->to_room)
-                tie_areas(*room.area, *exit->to_room->area);
-            close_editors_on(*exit);
-            recycle_exit(*std::exchange(exit, nullptr));
-            ++count;
+        for (int door = 0; door < DIRECTION_COUNT; ++door) {
+            if (const room_exit* exit = room.exits[door]; exit && (&room == &doomed || exit->to_room == &doomed)) {
+                delete_exit(room, door);
+                ++count;
+            }
         }
     });
     return count;

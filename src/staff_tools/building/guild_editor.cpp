@@ -67,15 +67,15 @@ bool gedit_flag(character& ch, std::string_view argument)
         {"Guild flag(s) toggled.\n\r", "Syntax: flag [flag ID]\n\rType '? guild' for a list of valid flags.\n\r"});
 }
 
-// Area files know a guild by its name.
+// Area files know a guild by its name, so they must all take up a new one together.
 void mark_areas_naming(const guild& row)
 {
-    const auto mark = [&](const auto& record) {
-        if (record.clan == &row - guild_table.data())
-            mark_changed(*record.area);
-    };
-    room_index_hash.for_each(mark);
-    mob_index_hash.for_each(mark);
+    const std::set<area*> areas = areas_naming_guild(static_cast<int>(&row - guild_table.data()));
+    for (area* region : areas) {
+        mark_changed(*region);
+        for (area* partner : areas)
+            tie_areas(*region, *partner);
+    }
 }
 
 bool gedit_name(character& ch, std::string_view argument)

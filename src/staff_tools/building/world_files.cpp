@@ -177,9 +177,18 @@ bool world_save::write_help_file()
     return true;
 }
 
+// A room or mobile would boot without its guild if the guild file lacked the name.
+bool world_save::write_guilds_named_by(area& region)
+{
+    for (int number = 1; number < MAX_CLAN; ++number)
+        if (!guild_name_is_saved(number) && areas_naming_guild(number).contains(&region))
+            return save_guild_data();
+    return true;
+}
+
 bool world_save::write_area_file(area& region)
 {
-    if (!write_once(region.file_name.str(), "Open_area: fopen"))
+    if (!write_guilds_named_by(region) || !write_once(region.file_name.str(), "Open_area: fopen"))
         return false;
     note_area_written(region);
     return true;

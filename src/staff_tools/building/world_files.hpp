@@ -29,6 +29,7 @@ public:
 private:
     bool write_unfiled_areas();
     bool write_help_file();
+    bool write_guilds_named_by(area& region);
     bool write_area_file(area& region);
     bool write_once(const std::string& name, format_for<> complaint);
     bool fail(std::string_view name);

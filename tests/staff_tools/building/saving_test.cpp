@@ -430,6 +430,27 @@ TEST_F(Saving, TiedAreasAreWrittenTogetherOrNotAtAll)
     EXPECT_EQ(room(ISLAND).exits[DIR_UP]->to_room, &room(9500));
 }
 
+TEST_F(Saving, AGuildsNewNameReachesEveryFileThatHoldsIt)
+{
+    in_earlier_run([&](character& ann) {
+        room(ISLAND).clan = get_mob_index(GUARD)->clan = room(9001).clan = 2;
+        type_all(ann, {"asave world", "gedit 2", "name Azure", "asave 0"});
+        type_all(ann, {"create", "name Verdant", "done", "redit 3001", "clan Verdant"});
+
+        const auto before = world_files();
+        make_unwritable(GUILD_FILE.full());
+        EXPECT_EQ(type(ann, "asave area"), "Could not write guild.dat.\n\r");
+        EXPECT_EQ(world_files(), before);
+        expect_bug("Open_guild: fopen");
+
+        std::filesystem::remove_all(GUILD_FILE.full());
+        EXPECT_EQ(type(ann, "asave area"), "Area saved.\n\r");
+    });
+    boot();
+    EXPECT_THAT((std::array{room(ISLAND).clan, get_mob_index(GUARD)->clan, room(9001).clan}), testing::Each(2));
+    EXPECT_EQ(get_guild(room(3001).clan).name, "Verdant");
+}
+
 TEST_F(Saving, DeletingLeavesNoFileNamingWhatIsGone)
 {
     in_earlier_run([&](character& ann) {
