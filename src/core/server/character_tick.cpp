@@ -41,11 +41,6 @@ void recover(character& ch)
         set_position_from_hp(ch);
 }
 
-bool is_mortal_player(const character& ch)
-{
-    return is_player(ch) && !is_immortal(ch);
-}
-
 void burn_light(character& ch)
 {
     object* light = get_obj_at_wear_loc(ch, WEAR_LOC_LIGHT);
@@ -107,24 +102,6 @@ void digest(character& ch)
     adjust_condition(ch, CONDITION_HUNGER, -appetite);
 }
 
-void spread_plague(const room_index& room, int level)
-{
-    const affect infection{.sn = sn_plague,
-                           .level = level,
-                           .duration = random_range(1, saturate(int64_t{level} * 2)),
-                           .location = APPLY_STRENGTH,
-                           .modifier = -5,
-                           .bitvector = AFF_PLAGUE};
-    for (character& other : room.characters) {
-        if (is_immortal(other) || other.affected_by.has(AFF_PLAGUE) ||
-            roll_spell_save(saturate(int64_t{level} - 2), other, DAM_DISEASE) || random_bits(4) != 0)
-            continue;
-        text_to_char("You feel hot and feverish.\n\r", other);
-        affect_merge(other, infection);
-        act("$n shivers and looks very ill.", other, {}, {}, TO_ROOM);
-    }
-}
-
 // False when the plague is too weak to do harm.
 bool suffer_plague(character& ch)
 {
@@ -145,7 +122,7 @@ bool suffer_plague(character& ch)
         return false;
 
     const int amount = std::min(ch.level, plague->level / 5 + 1);
-    spread_plague(*ch.in_room, saturate(int64_t{plague->level} - 1));
+    spread_plague(*plague, *ch.in_room, 4);
     if (life.ended())
         return false;
     add_saturating(ch.mana, -int64_t{amount});

@@ -73,11 +73,6 @@ void take_turn(character& mob)
         wander(mob);
 }
 
-bool is_prey(const character& ch)
-{
-    return is_player(ch) && !is_immortal(ch);
-}
-
 bool dares_attack(const character& mob, const character& victim)
 {
     return !mob.act.has(ACT_WIMPY) || !is_awake(victim);
@@ -101,7 +96,7 @@ character* choose_victim(const character& mob)
     };
 
     for (character& occupant : mob.in_room->characters) {
-        if (!is_prey(occupant) || occupant.clan == mob.clan)
+        if (!is_mortal_player(occupant) || occupant.clan == mob.clan)
             continue;
         if (occupant.level <= int64_t{mob.level} + 5 && dares_attack(mob, occupant))
             draw_for(occupant);
@@ -138,6 +133,6 @@ void mobile_activity()
 void aggression_check()
 {
     for (character& ch : char_list)
-        if (is_prey(ch) && ch.in_room && !ch.in_room->area->deserted)
+        if (is_mortal_player(ch) && ch.in_room && !ch.in_room->area->deserted)
             rouse_mobiles_around(ch);
 }

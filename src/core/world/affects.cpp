@@ -235,6 +235,26 @@ void affect_recheck_bits(character& ch, int where, flag_bits bits)
     apply_affect_bits(ch, where, bits & granted, true);
 }
 
+void spread_plague(const affect& plague, const room_index& room, int rarity_bits)
+{
+    const int level = saturate(int64_t{plague.level} - 1);
+    const affect infection{.sn = sn_plague,
+                           .level = level,
+                           .duration = random_range(1, saturate(2 * int64_t{level})),
+                           .location = APPLY_STRENGTH,
+                           .modifier = -5,
+                           .bitvector = AFF_PLAGUE};
+
+    for (character& bystander : room.characters) {
+        if (is_immortal(bystander) || bystander.affected_by.has(AFF_PLAGUE) ||
+            roll_spell_save(saturate(int64_t{level} - 2), bystander, DAM_DISEASE) || random_bits(rarity_bits) != 0)
+            continue;
+        text_to_char("You feel hot and feverish.\n\r", bystander);
+        affect_merge(bystander, infection);
+        act("$n shivers and looks very ill.", bystander, {}, {}, TO_ROOM);
+    }
+}
+
 void copy_index_affects(object& obj)
 {
     if (std::exchange(obj.enchanted, true))

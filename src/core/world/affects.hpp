@@ -41,6 +41,9 @@ bool has_affect_sn(const character& ch, int sn);
 // Sets again those of the bits that an affect, a worn object or a player's race still grants.
 void affect_recheck_bits(character& ch, int where, flag_bits bits);
 
+// Passes a plague on, one level weaker. Those who fail their save catch it once in 2^rarity_bits times.
+void spread_plague(const affect& plague, const room_index& room, int rarity_bits);
+
 // Gives the object its own copies of its prototype's affects, once.
 void copy_index_affects(object& obj);
 

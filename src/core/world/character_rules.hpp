@@ -23,6 +23,11 @@ inline bool is_immortal_player(const character& ch)
     return is_player(ch) && is_immortal(ch);
 }
 
+inline bool is_mortal_player(const character& ch)
+{
+    return is_player(ch) && !is_immortal(ch);
+}
+
 inline bool has_holy_light(const character& ch)
 {
     return is_player(ch) && ch.act.has(PLR_HOLYLIGHT);
@@ -46,6 +51,12 @@ inline bool is_evil(const character& ch)
 inline bool is_neutral(const character& ch)
 {
     return !is_good(ch) && !is_evil(ch);
+}
+
+// Both good, both evil or both neutral.
+inline bool same_alignment_class(const character& a, const character& b)
+{
+    return is_good(a) == is_good(b) && is_evil(a) == is_evil(b);
 }
 
 // A mobile's short description, a player's name.

@@ -22,31 +22,13 @@ void count_as_carried(object& obj, int sign)
     }
 }
 
-void spread_plague(character& carrier, room_index& room)
+void carry_plague_into(character& carrier, const room_index& room)
 {
     const affect* plague = affect_find_sn(carrier.affected, sn_plague);
     if (!plague)
-        return carrier.affected_by.clear(AFF_PLAGUE);
-    if (plague->level == 1)
-        return;
-
-    const int level = saturate(int64_t{plague->level} - 1);
-    const affect infection{.sn = sn_plague,
-                           .level = level,
-                           .duration = random_range(1, saturate(2 * int64_t{level})),
-                           .location = APPLY_STRENGTH,
-                           .modifier = -5,
-                           .bitvector = AFF_PLAGUE};
-
-    for (character& bystander : room.characters) {
-        if (roll_spell_save(saturate(int64_t{level} - 2), bystander, DAM_DISEASE) || is_immortal(bystander) ||
-            bystander.affected_by.has(AFF_PLAGUE) || random_bits(6) != 0)
-            continue;
-        text_to_char("You feel hot and feverish.\n\r", bystander);
-        act("$n shivers and looks very ill.", bystander, {}, {}, TO_ROOM);
-        if (bystander.valid)
-            affect_merge(bystander, infection);
-    }
+        carrier.affected_by.clear(AFF_PLAGUE);
+    else if (plague->level != 1)
+        spread_plague(*plague, room, 6);
 }
 
 int armor_factor(int location)
@@ -210,7 +192,7 @@ void char_to_room(character& ch, room_index* room)
     }
     change_light(room, get_obj_at_wear_loc(ch, WEAR_LOC_LIGHT), 1);
     if (ch.affected_by.has(AFF_PLAGUE))
-        spread_plague(ch, *room);
+        carry_plague_into(ch, *room);
 }
 
 void relocate_char(character& ch, room_index* room)

@@ -28,17 +28,12 @@ bool assists_group(const character& helper, const character& fighter)
     return willing && in_same_group(&fighter, &helper);
 }
 
-bool is_same_alignment(const character& a, const character& b)
-{
-    return is_good(a) == is_good(b) && is_evil(a) == is_evil(b);
-}
-
 bool sides_with_mobile(const character& helper, const character& fighter)
 {
     const flags<off_flag> habits = helper.off_flags;
     return habits.has(OFF_ASSIST_ALL) || (helper.group != 0 && helper.group == fighter.group) ||
            (habits.has(OFF_ASSIST_RACE) && helper.race == fighter.race) ||
-           (habits.has(OFF_ASSIST_ALIGN) && is_same_alignment(helper, fighter)) ||
+           (habits.has(OFF_ASSIST_ALIGN) && same_alignment_class(helper, fighter)) ||
            (habits.has(OFF_ASSIST_VNUM) && helper.mob_index == fighter.mob_index);
 }
 

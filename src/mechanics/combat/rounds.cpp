@@ -8,6 +8,7 @@
 #include "mechanics/combat/fight_state.hpp"
 #include "mechanics/combat/hits.hpp"
 #include "mechanics/combat/safety.hpp"
+#include "mechanics/magic/casting.hpp"
 #include "mechanics/magic/weapon_spells.hpp"
 #include "mechanics/progression/improvement.hpp"
 
@@ -266,5 +267,5 @@ void strike_back(character& victim, character& attacker)
 bool can_use_skill(const character& ch, std::string_view skill_name)
 {
     const int sn = spell_by_name_for_char(ch, skill_name);
-    return sn >= 0 && has_level_for(ch, sn) && (is_npc(ch) || ch.pcdata->learned[sn] >= 1);
+    return sn >= 0 && knows_skill_row(ch, sn);
 }

@@ -251,8 +251,7 @@ void utter_spell(character& ch, int sn)
 
 bool knows_skill_row(const character& ch, int sn)
 {
-    return is_npc(ch) ||
-           (ch.level >= row_of(skill_table[sn].skill_level, ch.char_class) && ch.pcdata->learned[sn] != 0);
+    return is_npc(ch) || (ch.level >= row_of(skill_table[sn].skill_level, ch.char_class) && ch.pcdata->learned[sn] > 0);
 }
 
 int mana_cost(const character& ch, int sn)

@@ -79,11 +79,6 @@ int roll_per_level(const character& ch, int low, int high)
     return random_range(saturate(int64_t{ch.level} * low), saturate(int64_t{ch.level} * high));
 }
 
-bool same_alignment_class(const character& a, const character& b)
-{
-    return is_good(a) == is_good(b) && is_evil(a) == is_evil(b);
-}
-
 int tiered_bonus(int level)
 {
     return 1 + (level >= 18) + (level >= 25) + (level >= 32);

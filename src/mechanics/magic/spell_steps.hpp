@@ -59,7 +59,5 @@ object* conjure_into_room(int vnum, room_index& room);
 // From the lower to the higher amount for each of the caster's own levels.
 int roll_per_level(const character& ch, int low, int high);
 
-// Both good, both evil or both neutral.
-bool same_alignment_class(const character& a, const character& b);
 // By how much haste, slowness and strength change their stat: 1 to 4.
 int tiered_bonus(int level);

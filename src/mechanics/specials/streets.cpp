@@ -259,7 +259,7 @@ bool spec_thief(character& mob)
     if (mob.position != POSITION_STANDING)
         return false;
     character* victim = mob.in_room->characters.find_if([&](const character& other) {
-        return is_player(other) && !is_immortal(other) && random_bits(5) == 0 && sees_char(mob, other);
+        return is_mortal_player(other) && random_bits(5) == 0 && sees_char(mob, other);
     });
     if (!victim)
         return false;
