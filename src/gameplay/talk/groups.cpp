@@ -9,11 +9,13 @@ bool is_charmed(const character& ch)
     return ch.affected_by.has(AFF_CHARM);
 }
 
-// An order must never run a command that its giver could not run itself.
+// An order must never run a command that its giver could not run itself. Level alone does not tell: a mortal can be
+// trusted, and a pet has the trust of whoever is switched into it.
 bool outranks(const character& follower, const character& master)
 {
-    return is_immortal(follower) &&
-           (follower.trust >= master.trust || effective_trust(follower) >= effective_trust(master));
+    const int trust = effective_trust(follower);
+    const bool is_staff = is_immortal(follower) || trust >= LEVEL_IMMORTAL;
+    return is_staff && (follower.trust >= master.trust || trust >= effective_trust(master));
 }
 
 bool obeys(const character& follower, const character& master)

@@ -85,6 +85,19 @@ TEST_F(Followers, OrdersReachOnlyCharmedFollowersOfLowerRank)
     EXPECT_EQ(ann.wait, PULSE_VIOLENCE);
 }
 
+TEST_F(Followers, OrdersCannotBorrowTheTrustOfALowLevelBody)
+{
+    auto& ann = player("Ann");
+    charmed(player("Bob"), ann).trust = MAX_LEVEL;
+    charmed(mobile(RAT), ann);
+    type(immortal("God"), "switch rat");
+
+    for (const char* line : {"order bob trust ann 110", "order rat trust ann 110", "order all trust ann 110"}) {
+        type(ann, line);
+        EXPECT_EQ(std::exchange(ann.trust, 0), 0) << line;
+    }
+}
+
 TEST_F(Followers, SplittingNeitherMakesNorLosesCoins)
 {
     auto& ann = player("Ann", {.gold = 3, .silver = 7});
