@@ -9,9 +9,15 @@
 #include "core/storage/files.hpp"
 #include "core/storage/paths.hpp"
 
+#include <climits>
+#include <utility>
+
 namespace {
 
 constexpr int KEYWORDS_PER_LINE = 6;
+
+// While a forced or ordered line runs, the least building security of those behind it.
+int givers_security = INT_MAX;
 
 // By position, up to fighting.
 constexpr std::array<std::string_view, POSITION_STANDING> POSITION_REFUSALS{
@@ -144,6 +150,18 @@ void interpret_command(character& ch, std::string_view line)
 void invoke_command(character& ch, command_handler handler, std::string_view argument)
 {
     handler(ch, std::string{argument});
+}
+
+void interpret_for(const character& giver, character& ch, std::string_view line)
+{
+    const int outer = std::exchange(givers_security, is_player(giver) ? grantable_security(giver) : 0);
+    interpret_command(ch, line);
+    givers_security = outer;
+}
+
+int grantable_security(const character& player)
+{
+    return std::min(player.pcdata->security, givers_security);
 }
 
 void do_commands(character& ch, std::string_view)

@@ -1,6 +1,7 @@
 #include "gameplay/talk/groups.hpp"
 
 #include "core/core.hpp"
+#include "core/server/interpreter.hpp"
 
 namespace {
 
@@ -36,7 +37,7 @@ void give_order(character& ch, const character* chosen, const std::string& comma
         const life_watch servant{follower};
         act(act_format("$n orders you to '%s'.", command), ch, {}, follower, TO_VICT);
         if (!servant.ended())
-            interpret_command(follower, command);
+            interpret_for(ch, follower, command);
         if (orderer.ended())
             return;
     }

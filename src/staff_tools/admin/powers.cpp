@@ -1,6 +1,7 @@
 #include "staff_tools/admin/powers.hpp"
 
 #include "core/core.hpp"
+#include "core/server/interpreter.hpp"
 #include "core/storage/player_file.hpp"
 #include "gameplay/events/participants.hpp"
 #include "mechanics/progression/levels.hpp"
@@ -107,7 +108,7 @@ void compel(character& ch, character& victim, std::string_view command)
     const life_watch life{victim};
     act("$n forces you to '$t'.", ch, command, victim, TO_VICT);
     if (!life.ended())
-        interpret_command(victim, command);
+        interpret_for(ch, victim, command);
 }
 
 void force_crowd(character& ch, const crowd& whom, std::string_view command)

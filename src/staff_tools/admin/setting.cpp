@@ -1,6 +1,7 @@
 #include "staff_tools/admin/setting.hpp"
 
 #include "core/core.hpp"
+#include "core/server/interpreter.hpp"
 #include "staff_tools/admin/moving.hpp"
 #include "staff_tools/admin/targets.hpp"
 
@@ -123,7 +124,7 @@ void set_security(const change& c)
 {
     if (c.refuse_if(is_npc(c.ch), "Yeah, right\n\r") || c.refuse_mobile())
         return;
-    const int own = c.ch.pcdata->security;
+    const int own = grantable_security(c.ch);
     c.store_within(c.victim.pcdata->security, 0, own,
                    own == 0 ? "Valid security is 0 only.\n\r" : format_text("Valid security is 0-%d.\n\r", own));
 }

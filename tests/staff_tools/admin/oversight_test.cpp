@@ -320,6 +320,21 @@ TEST_F(Discipline, ForceKeepsToTrustAndShowsTheCommandAsTyped)
     EXPECT_TRUE(peer.valid);
 }
 
+TEST_F(Discipline, ForceCannotBorrowBuildingSecurity)
+{
+    auto& ina = player("Ina", {.level = 109});
+    auto& odo = player("Odo", {.level = 108});
+    ina.pcdata->security = 2;
+    odo.pcdata->security = 9;
+
+    type(ina, "force odo set char ina security 9");
+    EXPECT_THAT(heard(odo), HasSubstr("Valid security is 0-2."));
+    EXPECT_EQ(ina.pcdata->security, 2);
+
+    type(odo, "set char ina security 9");
+    EXPECT_EQ(ina.pcdata->security, 9);
+}
+
 TEST_F(Discipline, LoweringALevelLastsAndKeepsEquipmentBonuses)
 {
     auto& odo = immortal("Odo");
