@@ -2,7 +2,7 @@
 
 #include "core/world/records.hpp"
 
-// What the rest of the game may ask of the interpreter's vocabulary, which core/server holds.
+// What the rest of the game may ask of the interpreter's vocabulary, which the server holds.
 
 enum command_log : int {
     COMMAND_LOG_DEFAULT, // only for a logged player, or while everything is logged

@@ -5,8 +5,12 @@
 
 // Includes point down. These are the few things that a folder calls in one above it.
 
-// core/server
+// server
 void interpret_command(character& ch, std::string_view line);
+// Runs a line that `giver` forced on `ch` or ordered it to run.
+void interpret_for(const character& giver, character& ch, std::string_view line);
+// The building security that a player may hand out just now: its own, but no more than that of whoever makes it act.
+int grantable_security(const character& player);
 // Runs a handler on a copy of the argument, for an argument that the command might change or release.
 void invoke_command(character& ch, command_handler handler, std::string_view argument);
 // Tells every part of the game that keeps a character or object in mind that it is about to leave the world.

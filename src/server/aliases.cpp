@@ -1,4 +1,4 @@
-#include "core/server/aliases.hpp"
+#include "server/aliases.hpp"
 
 #include "core/core.hpp"
 

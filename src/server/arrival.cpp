@@ -1,4 +1,4 @@
-#include "core/server/arrival.hpp"
+#include "server/arrival.hpp"
 
 #include "core/core.hpp"
 #include "core/world/vnums.hpp"

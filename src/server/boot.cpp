@@ -1,7 +1,6 @@
-#include "core/server/boot.hpp"
+#include "server/boot.hpp"
 
 #include "core/core.hpp"
-#include "core/server/disabled_commands.hpp"
 #include "core/storage/area_list.hpp"
 #include "core/storage/files.hpp"
 #include "core/storage/old_sections.hpp"
@@ -12,6 +11,7 @@
 #include "gameplay/talk/jukebox.hpp"
 #include "gameplay/talk/note_spools.hpp"
 #include "mechanics/progression/class_files.hpp"
+#include "server/disabled_commands.hpp"
 #include "staff_tools/admin/bans.hpp"
 #include "staff_tools/admin/slay_messages.hpp"
 

@@ -1,4 +1,4 @@
-#include "core/server/character_creation.hpp"
+#include "server/character_creation.hpp"
 
 #include "core/core.hpp"
 #include "gameplay/events/wars.hpp"

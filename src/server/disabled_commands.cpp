@@ -1,10 +1,10 @@
-#include "core/server/disabled_commands.hpp"
+#include "server/disabled_commands.hpp"
 
 #include "core/core.hpp"
-#include "core/server/command_table.hpp"
 #include "core/storage/files.hpp"
 #include "core/storage/paths.hpp"
 #include "core/storage/text_reader.hpp"
+#include "server/command_table.hpp"
 
 #include <deque>
 

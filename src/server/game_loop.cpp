@@ -1,4 +1,4 @@
-#include "core/server/game_loop.hpp"
+#include "server/game_loop.hpp"
 
 #include "core/core.hpp"
 #include "core/net/connection.hpp"
@@ -6,16 +6,16 @@
 #include "core/net/line_editor.hpp"
 #include "core/net/listener.hpp"
 #include "core/net/pager.hpp"
-#include "core/server/aliases.hpp"
-#include "core/server/hot_restart.hpp"
-#include "core/server/login.hpp"
-#include "core/server/scheduler.hpp"
-#include "core/server/signals.hpp"
-#include "core/server/startup.hpp"
 #include "core/storage/player_file.hpp"
 #include "core/world/vnums.hpp"
 #include "platform/clock.hpp"
 #include "platform/sockets.hpp"
+#include "server/aliases.hpp"
+#include "server/hot_restart.hpp"
+#include "server/login.hpp"
+#include "server/scheduler.hpp"
+#include "server/signals.hpp"
+#include "server/startup.hpp"
 #include "staff_tools/building/editors.hpp"
 
 #include <deque>

@@ -1,9 +1,7 @@
-#include "core/server/hot_restart.hpp"
+#include "server/hot_restart.hpp"
 
 #include "core/core.hpp"
 #include "core/net/connection.hpp"
-#include "core/server/arrival.hpp"
-#include "core/server/startup.hpp"
 #include "core/storage/files.hpp"
 #include "core/storage/paths.hpp"
 #include "core/storage/player_file.hpp"
@@ -12,6 +10,8 @@
 #include "gameplay/talk/account.hpp"
 #include "gameplay/trade/auction.hpp"
 #include "platform/successor.hpp"
+#include "server/arrival.hpp"
+#include "server/startup.hpp"
 #include "staff_tools/building/saving.hpp"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "core/server/interpreter.hpp"
+#include "server/interpreter.hpp"
 
 #include "core/base/text_editing.hpp"
 #include "core/core.hpp"
 #include "core/net/connection.hpp"
-#include "core/server/command_table.hpp"
-#include "core/server/disabled_commands.hpp"
-#include "core/server/socials.hpp"
 #include "core/storage/files.hpp"
 #include "core/storage/paths.hpp"
+#include "server/command_table.hpp"
+#include "server/disabled_commands.hpp"
+#include "server/socials.hpp"
 
 #include <climits>
 #include <utility>

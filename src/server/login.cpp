@@ -1,14 +1,14 @@
-#include "core/server/login.hpp"
+#include "server/login.hpp"
 
 #include "core/core.hpp"
 #include "core/net/connection.hpp"
-#include "core/server/arrival.hpp"
-#include "core/server/character_creation.hpp"
 #include "core/storage/area_list.hpp"
 #include "core/storage/player_file.hpp"
 #include "gameplay/information/help.hpp"
 #include "mechanics/progression/remort.hpp"
 #include "platform/password.hpp"
+#include "server/arrival.hpp"
+#include "server/character_creation.hpp"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "core/core.hpp"
 #include "core/net/listener.hpp"
-#include "core/server/boot.hpp"
-#include "core/server/game_loop.hpp"
-#include "core/server/hot_restart.hpp"
-#include "core/server/signals.hpp"
-#include "core/server/startup.hpp"
 #include "core/storage/paths.hpp"
 #include "gameplay/information/rankings.hpp"
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
 #include "platform/process.hpp"
 #include "platform/sockets.hpp"
+#include "server/boot.hpp"
+#include "server/game_loop.hpp"
+#include "server/hot_restart.hpp"
+#include "server/signals.hpp"
+#include "server/startup.hpp"
 
 #include <cstdio>
 #include <span>

@@ -1,11 +1,11 @@
-#include "core/server/signals.hpp"
+#include "server/signals.hpp"
 
 #include "core/core.hpp"
-#include "core/server/hot_restart.hpp"
-#include "core/server/interpreter.hpp"
 #include "core/storage/files.hpp"
 #include "core/storage/paths.hpp"
 #include "platform/signals.hpp"
+#include "server/hot_restart.hpp"
+#include "server/interpreter.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "core/server/socials.hpp"
+#include "server/socials.hpp"
 
 #include "core/core.hpp"
-#include "core/server/interpreter.hpp"
+#include "server/interpreter.hpp"
 
 namespace {
 

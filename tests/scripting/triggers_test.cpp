@@ -1,6 +1,7 @@
-#include "core/server/updates.hpp"
 #include "core/storage/resets.hpp"
+#include "gameplay/objects/object_tick.hpp"
 #include "mechanics/combat/rounds.hpp"
+#include "mechanics/specials/mobile_activity.hpp"
 #include "scripting/script_test.hpp"
 
 class Triggers : public script_test {

@@ -1,6 +1,6 @@
 #include "core/commands.hpp"
-#include "core/server/disabled_commands.hpp"
-#include "core/server/interpreter.hpp"
+#include "server/disabled_commands.hpp"
+#include "server/interpreter.hpp"
 #include "support/game_test.hpp"
 
 class Interpreter : public game_test {

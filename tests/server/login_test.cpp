@@ -1,7 +1,7 @@
-#include "core/server/hot_restart.hpp"
-#include "core/server/startup.hpp"
 #include "core/storage/player_file.hpp"
 #include "core/world/group_table.hpp"
+#include "server/hot_restart.hpp"
+#include "server/startup.hpp"
 #include "support/game_test.hpp"
 
 #include <filesystem>

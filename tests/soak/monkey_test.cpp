@@ -2,8 +2,8 @@
 // lines with plausible and hostile arguments. MONKEY_SEED and MONKEY_STEPS choose another or a longer run.
 
 #include "core/net/connection.hpp"
-#include "core/server/command_table.hpp"
 #include "core/storage/paths.hpp"
+#include "server/command_table.hpp"
 #include "staff_tools/building/saving.hpp"
 #include "support/game_test.hpp"
 #include "support/running_server.hpp"

@@ -1,10 +1,10 @@
 #include "support/game_test.hpp"
 
 #include "core/net/connection.hpp"
-#include "core/server/boot.hpp"
-#include "core/server/game_loop.hpp"
 #include "core/storage/files.hpp"
 #include "core/storage/paths.hpp"
+#include "server/boot.hpp"
+#include "server/game_loop.hpp"
 #include "support/places.hpp"
 
 #include <deque>

@@ -1,6 +1,6 @@
-#include "core/server/command_table.hpp"
 #include "core/storage/files.hpp"
 #include "core/world/group_table.hpp"
+#include "server/command_table.hpp"
 #include "support/game_test.hpp"
 #include "support/places.hpp"
 #include "support/world_checks.hpp"

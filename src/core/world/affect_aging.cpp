@@ -1,4 +1,4 @@
-#include "core/server/affect_aging.hpp"
+#include "core/world/affect_aging.hpp"
 
 #include "core/core.hpp"
 

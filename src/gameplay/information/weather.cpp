@@ -1,5 +1,5 @@
+#include "gameplay/information/weather.hpp"
 #include "core/core.hpp"
-#include "core/server/updates.hpp"
 
 namespace {
 

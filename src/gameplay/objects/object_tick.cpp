@@ -1,6 +1,6 @@
+#include "gameplay/objects/object_tick.hpp"
 #include "core/core.hpp"
-#include "core/server/affect_aging.hpp"
-#include "core/server/updates.hpp"
+#include "core/world/affect_aging.hpp"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "gameplay/talk/groups.hpp"
 
 #include "core/core.hpp"
-#include "core/server/interpreter.hpp"
 
 namespace {
 

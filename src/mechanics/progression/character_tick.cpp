@@ -1,8 +1,7 @@
+#include "mechanics/progression/character_tick.hpp"
 #include "core/core.hpp"
-#include "core/server/affect_aging.hpp"
-#include "core/server/regeneration.hpp"
-#include "core/server/updates.hpp"
 #include "core/storage/player_file.hpp"
+#include "core/world/affect_aging.hpp"
 #include "core/world/conditions.hpp"
 #include "core/world/vnums.hpp"
 #include "gameplay/events/duels.hpp"
@@ -10,6 +9,7 @@
 #include "gameplay/events/wars.hpp"
 #include "gameplay/talk/account.hpp"
 #include "mechanics/combat/damage.hpp"
+#include "mechanics/progression/regeneration.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/server/regeneration.hpp"
+#include "mechanics/progression/regeneration.hpp"
 
 #include "core/core.hpp"
 #include "mechanics/progression/improvement.hpp"

@@ -1,5 +1,5 @@
+#include "mechanics/specials/mobile_activity.hpp"
 #include "core/core.hpp"
-#include "core/server/updates.hpp"
 #include "gameplay/movement/walking.hpp"
 #include "gameplay/objects/taking.hpp"
 #include "mechanics/combat/rounds.hpp"

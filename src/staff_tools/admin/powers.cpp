@@ -1,7 +1,6 @@
 #include "staff_tools/admin/powers.hpp"
 
 #include "core/core.hpp"
-#include "core/server/interpreter.hpp"
 #include "core/storage/player_file.hpp"
 #include "gameplay/events/participants.hpp"
 #include "mechanics/progression/levels.hpp"

@@ -1,7 +1,6 @@
 #include "staff_tools/admin/setting.hpp"
 
 #include "core/core.hpp"
-#include "core/server/interpreter.hpp"
 #include "staff_tools/admin/moving.hpp"
 #include "staff_tools/admin/targets.hpp"
 

@@ -1,5 +1,5 @@
 #include "core/net/pager.hpp"
-#include "core/server/game_loop.hpp"
+#include "server/game_loop.hpp"
 #include "support/game_test.hpp"
 
 using testing::EndsWith;

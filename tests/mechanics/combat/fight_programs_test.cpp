@@ -1,7 +1,8 @@
-#include "core/server/updates.hpp"
+#include "gameplay/objects/object_tick.hpp"
 #include "mechanics/combat/damage.hpp"
 #include "mechanics/combat/fight_state.hpp"
 #include "mechanics/combat/rounds.hpp"
+#include "mechanics/specials/mobile_activity.hpp"
 #include "scripting/script_test.hpp"
 #include "support/world_checks.hpp"
 

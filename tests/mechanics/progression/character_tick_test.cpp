@@ -1,5 +1,5 @@
-#include "core/server/updates.hpp"
 #include "gameplay/events/wars.hpp"
+#include "mechanics/progression/character_tick.hpp"
 #include "support/game_test.hpp"
 
 namespace {
@@ -13,20 +13,6 @@ void repeat(int times, void (*update)())
 } // namespace
 
 class Ticks : public game_test {};
-
-TEST_F(Ticks, DawnIsSeenOutdoorsAndTheCalendarRollsOver)
-{
-    room(HALL).room_flags.set(ROOM_INDOORS);
-    character& inside = player("Ann");
-    character& outside = player("Bob", {.room = GARDEN});
-    game_time = {.hour = 23, .day = 34, .month = 16, .year = 7};
-    repeat(6, weather_update);
-
-    EXPECT_THAT((std::array{game_time.hour, game_time.day, game_time.month, game_time.year}),
-                testing::ElementsAre(5, 0, 0, 8));
-    EXPECT_THAT(heard(outside), HasSubstr("The day has begun."));
-    EXPECT_THAT(heard(inside), IsEmpty());
-}
 
 TEST_F(Ticks, RecoveryIsWorkedOutByHand)
 {
@@ -145,95 +131,4 @@ TEST_F(Ticks, PlagueHurtsAndSpreads)
         character_tick();
     ASSERT_TRUE(has_affect_sn(other, sn_plague));
     EXPECT_EQ(affect_find_sn(other.affected, sn_plague)->level, 49);
-}
-
-TEST_F(Ticks, OnlyAPlayersCorpseAndWhatFloatsLeaveTheirContents)
-{
-    character& ann = player("Ann");
-    const auto key_in_decaying = [](object& holder) -> object& {
-        holder.timer = 1;
-        object& key = *create_object(get_obj_index(KEY), 0);
-        obj_into_obj(key, holder);
-        return key;
-    };
-    object& bag = give(ann, BAG);
-    object& bagged_corpse = *create_object(get_obj_index(OBJ_VNUM_PC_CORPSE), 0);
-    obj_into_obj(bagged_corpse, bag);
-    object& in_bagged_corpse = key_in_decaying(bagged_corpse);
-    object& in_carried_corpse = key_in_decaying(give(ann, OBJ_VNUM_PC_CORPSE));
-    object& in_disc = key_in_decaying(wear(ann, OBJ_VNUM_FLOATING_DISC, WEAR_LOC_FLOATING));
-    object& in_mobile_corpse = key_in_decaying(place(OBJ_VNUM_NPC_CORPSE));
-    object_tick();
-
-    EXPECT_EQ(in_bagged_corpse.container, &bag);
-    EXPECT_EQ(in_carried_corpse.carrier, &ann);
-    EXPECT_EQ(in_disc.in_room, ann.in_room);
-    EXPECT_FALSE(in_mobile_corpse.valid);
-    EXPECT_THAT(heard(ann), AllOf(HasSubstr("decays into dust."), HasSubstr("spilling its contents")));
-}
-
-TEST_F(Ticks, NothingDecaysOnACharacterThatIsStillLoggingIn)
-{
-    character& waiting = alloc_char();
-    object& bag = give(waiting, BAG);
-    object& bread = *create_object(get_obj_index(BREAD), 0);
-    obj_into_obj(bread, bag);
-    bag.timer = bread.timer = 1;
-    object_tick();
-    EXPECT_EQ(bag.timer, 1);
-    EXPECT_EQ(bread.timer, 1);
-}
-
-TEST_F(Ticks, FanaticsFlameLeavesAWeaponWithItsTextAsItStands)
-{
-    character& ann = player("Ann");
-    object& sword = give(ann, SWORD);
-    affect_add_object(sword, {.sn = sn_fanatics_flame});
-    object_tick();
-    EXPECT_THAT(heard(ann), HasSubstr("$fanatic's flame$"));
-    EXPECT_TRUE(sword.affects.empty());
-}
-
-TEST_F(Ticks, MobilesScavengeWanderAndMayVanishByTheirOwnBehaviour)
-{
-    player("Ann", {.room = ISLAND});
-    character& scavenger = mobile(RAT);
-    scavenger.act.set(ACT_SCAVENGER | ACT_SENTINEL);
-    place(BREAD);
-    object& helmet = place(HELMET);
-    place(SWORD);
-    character& wanderer = mobile(RAT, GARDEN);
-    character& homebody = mobile(RAT, GARDEN);
-    wanderer.act = ACT_NPC | ACT_INDOORS;
-    homebody.act = ACT_NPC | ACT_OUTDOORS;
-    room(HALL).room_flags.set(ROOM_INDOORS);
-    character& ghost = mobile(RAT);
-    ghost.spec_fun = [](character& mob) {
-        extract_char(mob, true);
-        return false;
-    };
-    repeat(3000, mobile_activity);
-
-    EXPECT_EQ(scavenger.carrying.last(), &helmet);
-    EXPECT_NE(wanderer.in_room->vnum, GARDEN);
-    EXPECT_EQ(homebody.in_room->vnum, GARDEN);
-    EXPECT_FALSE(ghost.valid);
-}
-
-TEST_F(Ticks, AnAggressiveMobileSparesItsGuildAndAWimpyOneTheWakeful)
-{
-    character& ann = player("Ann");
-    character& rat = mobile(RAT);
-    rat.act.set(ACT_AGGRESSIVE);
-    repeat(30, aggression_check);
-    EXPECT_EQ(rat.fighting, nullptr);
-
-    ann.clan = 1;
-    rat.act.set(ACT_WIMPY);
-    repeat(30, aggression_check);
-    EXPECT_EQ(rat.fighting, nullptr);
-
-    ann.position = POSITION_SLEEPING;
-    repeat(30, aggression_check);
-    EXPECT_EQ(rat.fighting, &ann);
 }

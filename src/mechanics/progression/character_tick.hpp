@@ -1,0 +1,5 @@
+#pragma once
+
+// Once a tick: every character recovers, hungers, suffers its afflictions and its affects age; idlers drift to the
+// void.
+void character_tick();
