@@ -32,6 +32,13 @@ constexpr int KEY = 3024;    // "a key"
 constexpr int RAT = 3020;   // "a rat": level 1, 10 hit points, 1d2 bite, no money
 constexpr int GUARD = 3021; // "a guard": level 20, 300 hit points, 2d6 slash, no money
 
+// Runs a periodic routine of the game several times over, as so many pulses or ticks would.
+inline void repeat(int times, void (*update)())
+{
+    for (int turn = 0; turn < times; ++turn)
+        update();
+}
+
 struct player_options {
     int room = HALL;
     int level = 10;

@@ -1,4 +1,5 @@
 #include "gameplay/information/weather.hpp"
+
 #include "core/core.hpp"
 
 namespace {

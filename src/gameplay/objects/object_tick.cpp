@@ -1,4 +1,5 @@
 #include "gameplay/objects/object_tick.hpp"
+
 #include "core/core.hpp"
 #include "core/world/affect_aging.hpp"
 

@@ -1,4 +1,4 @@
 #pragma once
 
-// Once a tick, after the characters' tick: objects' affects age, and what has a timer decays.
+// Once a tick: objects' affects age, and what has a timer decays.
 void object_tick();

@@ -1,4 +1,5 @@
 #include "mechanics/progression/character_tick.hpp"
+
 #include "core/core.hpp"
 #include "core/storage/player_file.hpp"
 #include "core/world/affect_aging.hpp"

@@ -1,4 +1,5 @@
 #include "mechanics/specials/mobile_activity.hpp"
+
 #include "core/core.hpp"
 #include "gameplay/movement/walking.hpp"
 #include "gameplay/objects/taking.hpp"

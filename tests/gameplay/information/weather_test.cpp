@@ -1,16 +1,6 @@
 #include "gameplay/information/weather.hpp"
 #include "support/game_test.hpp"
 
-namespace {
-
-void repeat(int times, void (*update)())
-{
-    for (int turn = 0; turn < times; ++turn)
-        update();
-}
-
-} // namespace
-
 class Weather : public game_test {};
 
 TEST_F(Weather, DawnIsSeenOutdoorsAndTheCalendarRollsOver)

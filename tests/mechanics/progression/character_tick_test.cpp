@@ -2,19 +2,9 @@
 #include "mechanics/progression/character_tick.hpp"
 #include "support/game_test.hpp"
 
-namespace {
+class CharacterTick : public game_test {};
 
-void repeat(int times, void (*update)())
-{
-    for (int turn = 0; turn < times; ++turn)
-        update();
-}
-
-} // namespace
-
-class Ticks : public game_test {};
-
-TEST_F(Ticks, RecoveryIsWorkedOutByHand)
+TEST_F(CharacterTick, RecoveryIsWorkedOutByHand)
 {
     // A warrior of level 10 with attributes of 13: 13 + 5 - 3 + 16 - 10 = 21 hit points, 36 / 2 / 2 = 9 mana, 15 move.
     const struct {
@@ -39,7 +29,7 @@ TEST_F(Ticks, RecoveryIsWorkedOutByHand)
     }
 }
 
-TEST_F(Ticks, ConditionsFallAndALightBurnsOut)
+TEST_F(CharacterTick, ConditionsFallAndALightBurnsOut)
 {
     character& ann = player("Ann");
     ann.size = SIZE_LARGE;
@@ -56,7 +46,7 @@ TEST_F(Ticks, ConditionsFallAndALightBurnsOut)
     EXPECT_THAT(ann.pcdata->condition, testing::ElementsAre(0, 12, -1, 16));
 }
 
-TEST_F(Ticks, AnIdlerGoesToTheVoidAndThenQuits)
+TEST_F(CharacterTick, AnIdlerGoesToTheVoidAndThenQuits)
 {
     character& ann = player("Ann", {.room = GARDEN});
     repeat(11, character_tick);
@@ -71,7 +61,7 @@ TEST_F(Ticks, AnIdlerGoesToTheVoidAndThenQuits)
     EXPECT_FALSE(ann.valid);
 }
 
-TEST_F(Ticks, AnIdlerLeavesTheWarAndWillNotReturnToTheArena)
+TEST_F(CharacterTick, AnIdlerLeavesTheWarAndWillNotReturnToTheArena)
 {
     war_active = true;
     war_type = 1;
@@ -84,7 +74,7 @@ TEST_F(Ticks, AnIdlerLeavesTheWarAndWillNotReturnToTheArena)
     EXPECT_EQ(ann.pre_void_room.get(), &room(HALL));
 }
 
-TEST_F(Ticks, ASpellOfSeveralAffectsWearsOffOnce)
+TEST_F(CharacterTick, ASpellOfSeveralAffectsWearsOffOnce)
 {
     character& ann = player("Ann");
     affect_add(ann, {.sn = sn_armor, .duration = -1});
@@ -99,7 +89,7 @@ TEST_F(Ticks, ASpellOfSeveralAffectsWearsOffOnce)
     EXPECT_EQ(skip_spaces(heard(ann)), "You feel less righteous.\n\r");
 }
 
-TEST_F(Ticks, DagashiPoisonSlowsOnlyWhileItLastsAndNotTheRevived)
+TEST_F(CharacterTick, DagashiPoisonSlowsOnlyWhileItLastsAndNotTheRevived)
 {
     const affect poison{.sn = sn_dagashi_poison, .level = 4, .duration = 1, .bitvector = AFF_DAGASHI_POISON};
     character& strong = player("Ann");
@@ -118,7 +108,7 @@ TEST_F(Ticks, DagashiPoisonSlowsOnlyWhileItLastsAndNotTheRevived)
     EXPECT_FALSE(strong.affected_by.has(AFF_SLOW));
 }
 
-TEST_F(Ticks, PlagueHurtsAndSpreads)
+TEST_F(CharacterTick, PlagueHurtsAndSpreads)
 {
     character& carrier = mobile(GUARD);
     carrier.hp = carrier.max_hp = 100000;

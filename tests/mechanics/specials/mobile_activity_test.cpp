@@ -1,16 +1,6 @@
 #include "mechanics/specials/mobile_activity.hpp"
 #include "support/game_test.hpp"
 
-namespace {
-
-void repeat(int times, void (*update)())
-{
-    for (int turn = 0; turn < times; ++turn)
-        update();
-}
-
-} // namespace
-
 class MobileActivity : public game_test {};
 
 TEST_F(MobileActivity, MobilesScavengeWanderAndMayVanishByTheirOwnBehaviour)
