@@ -26,6 +26,14 @@ bool has_help(std::string_view keyword, int level = MAX_LEVEL)
     });
 }
 
+// The page that `help word` shows first to a reader of this trust.
+const help_entry* first_page(std::string_view word, int trust)
+{
+    return help_list.find_if([&](const help_entry& help) {
+        return (help.level < 0 ? -help.level - 1 : help.level) <= trust && name_match(word, help.keyword);
+    });
+}
+
 bool leads_to(const room_index& from, int vnum)
 {
     return std::ranges::any_of(from.exits,
@@ -102,6 +110,23 @@ TEST_F(ShippedWorld, HasAHelpForEveryCommandSkillGroupRaceAndClassAndEveryTopicT
          {"greeting", "summary", "motd", "imotd", "rules", "story", "wizlist", "harth", "newbie info", "race help",
           "group header", "group help", "menu choice", "premise", "olc", "exit", "mob_ac", "item_weapon"})
         EXPECT_TRUE(has_help(topic)) << topic;
+}
+
+// Help shows every page that matches, in load order, so a page whose keyword merely begins with the command's word
+// must not come before the command's own page.
+TEST_F(ShippedWorld, HelpOnACommandShowsThatCommandsOwnPageFirst)
+{
+    // A quote opens a quoted argument, so help never sees this word; SAY's page names it.
+    const std::set<std::string_view> not_looked_up{"'"};
+    for (const command_entry& command : command_table) {
+        if (not_looked_up.contains(command.keyword))
+            continue;
+        for (const int trust : {std::max(command.level, 1), MAX_LEVEL}) {
+            const help_entry* page = first_page(command.keyword, trust);
+            EXPECT_TRUE(page && name_match_exact(command.keyword, page->keyword))
+                << command.keyword << " at trust " << trust << " shows " << (page ? page->keyword.view() : "nothing");
+        }
+    }
 }
 
 TEST_F(ShippedWorld, EveryPublicRoomCanBeWalkedToFromTheTempleAndBack)
