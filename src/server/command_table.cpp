@@ -119,7 +119,7 @@ constexpr command_entry ROWS[] = {
     {"hit", do_kill, POSITION_FIGHTING, 0, COMMAND_LOG_DEFAULT, UNLISTED},
     {"inventory", do_inventory, POSITION_DEAD, 0},
     {"kill", do_kill, POSITION_FIGHTING, 0},
-    {"keyring", do_keyring, POSITION_FIGHTING, 1, COMMAND_LOG_DEFAULT, UNLISTED},
+    {"keyring", do_keyring, POSITION_SITTING, 1, COMMAND_LOG_DEFAULT, UNLISTED},
     {"look", do_look, POSITION_RESTING, 0},
     {"clan", do_clan, POSITION_SLEEPING, 0},
     {"music", do_music, POSITION_SLEEPING, 0},

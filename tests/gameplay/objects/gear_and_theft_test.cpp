@@ -207,6 +207,17 @@ TEST_F(KeyRings, HoldOneKeyOfEachKind)
     EXPECT_EQ(count_obj_of_index(get_obj_index(KEY), ann.carrying), 2);
 }
 
+TEST_F(KeyRings, AreUsedSittingButNotResting)
+{
+    auto& ann = player("Ann");
+    give(ann, new_object_type(SPARE, "keyring", ITEM_TREASURE).vnum);
+    give(ann, KEY);
+    ann.position = POSITION_RESTING;
+    EXPECT_EQ(type(ann, "keyring add key"), "Nah... You feel too relaxed...\n\r");
+    ann.position = POSITION_SITTING;
+    EXPECT_EQ(type(ann, "keyring add key"), "You added a key on your keyring.\n\r");
+}
+
 TEST_F(KeyRings, LoseAKeyWhosePrototypeIsDeleted)
 {
     auto& ann = player("Ann");
