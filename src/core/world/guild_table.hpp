@@ -5,7 +5,8 @@
 constexpr int MAX_CLAN = 10;
 constexpr int GUILD_RANK_COUNT = 6;
 
-// What a guild's mortal leaders may do.
+// What a guild's mortal leaders may do. The right to guild also lets them expel and re-admit, and the right to promote
+// also lets them demote; the other two are kept, saved and edited, but nothing asks for them.
 enum leader_right : int { MAY_GUILD, MAY_DEGUILD, MAY_PROMOTE, MAY_DEMOTE, LEADER_RIGHT_COUNT };
 
 struct guild_member : pooled, list_node<> {

@@ -50,9 +50,6 @@ bool strike_from_roster(const character& ch)
 
 void expel(character& ch, character& target)
 {
-    if (!has_right(ch, MAY_DEGUILD))
-        return text_to_char("You cant guild anyone\n\r", ch);
-
     text_to_char("They are no longer a member of any guild.\n\r", ch);
     text_to_char("You are no longer a member of any guild!\n\r", target);
     strike_from_roster(target);
@@ -67,9 +64,6 @@ void admit(character& ch, character& target, int clan)
         return text_to_char("No such guild exists.\n\r", ch);
     if (clan != ch.clan && ch.level < MAX_LEVEL)
         return text_to_char("Attempting to guild someone into a clan other than your own is prohibited\n\r", ch);
-    // Admitting a member again would be a demotion by another name.
-    if (target.clan == clan && target.rank > 0 && !has_right(ch, MAY_DEMOTE))
-        return text_to_char("huh?\n\r", ch);
 
     guild& row = get_guild(clan);
     strike_from_roster(target);
@@ -113,9 +107,6 @@ void raise_rank(character& ch, character& target, int rank)
 // The roster catches up when the member next enters the game or gains a level.
 void lower_rank(character& ch, character& target, int rank)
 {
-    if (!has_right(ch, MAY_DEMOTE))
-        return text_to_char("huh?\n\r", ch);
-
     const guild& row = get_guild(target.clan);
     format_to_char(target, "You have been demoted to %s!\n\r", row.ranks[rank].name);
     format_to_char(ch, "%s has been demoted to %s!\n\r", target.name, row.ranks[rank].name);

@@ -164,9 +164,6 @@ TEST_F(Guilds, NobodyGoesBeyondItsRights)
         {bob, "promote ann 2", "huh?"},
         {bob, "delmem ann", "huh?"},
         {ann, "delmem fay", "huh?"},
-        {ann, "guild bob none", "You cant guild anyone"},
-        {ann, "promote bob 1", "huh?"},
-        {ann, "guild bob owls", "huh?"},
         {ann, "guild fay owls", "a guild other than your own"},
         {ann, "guild cy foxes", "prohibited"},
         {ann, "promote fay 2", "a guild different than yours"},
@@ -187,6 +184,30 @@ TEST_F(Guilds, NobodyGoesBeyondItsRights)
     type(immortal("Odo"), "guild fay owls");
     EXPECT_EQ(fay.clan, OWLS);
     EXPECT_TRUE(guild_table[FOXES].members.empty());
+}
+
+// The rights to expel and to demote are only kept: guilding and promoting cover them.
+TEST_F(Guilds, OnlyTheRightsToGuildAndToPromoteAreConsulted)
+{
+    auto& ann = leader("Ann", OWLS);
+    auto& bob = member("Bob", OWLS, 2);
+    const struct {
+        std::string_view line, granted, refused;
+    } steps[] = {
+        {"guild bob owls", "They are now a Egg of the Owls.", "You cant guild anyone"},
+        {"promote bob 3", "Bob has been promoted to Flier!", "huh?"},
+        {"promote bob 2", "Bob has been demoted to Chick!", "huh?"},
+        {"guild bob none", "They are no longer a member of any guild.", "You cant guild anyone"},
+    };
+    guild_table[OWLS].ml = {0, 1, 0, 1};
+    for (const auto& step : steps)
+        EXPECT_THAT(type(ann, step.line), HasSubstr(step.refused)) << step.line;
+    EXPECT_EQ(bob.rank, 2);
+
+    guild_table[OWLS].ml = {1, 0, 1, 0};
+    for (const auto& step : steps)
+        EXPECT_THAT(type(ann, step.line), HasSubstr(step.granted)) << step.line;
+    EXPECT_FALSE(is_in_guild(bob));
 }
 
 TEST_F(Guilds, DonationsBecomeClanPointsThatAreSavedAndNeverWrapRound)
