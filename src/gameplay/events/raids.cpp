@@ -61,13 +61,15 @@ void announce(format_for<Args...> format, const Args&... args)
     raid_channel(format_text(format, args...));
 }
 
+// The maze is each side's own ground; at the threshold anyone who took a side counts for both, so there either side may
+// strike first.
 bool is_on_the_field(const character& ch, const raid_side& side)
 {
-    if (!ch.plr2.has(side.bit) || !ch.in_room)
+    if (!ch.plr2.has(raiders.bit | defenders.bit) || !ch.in_room)
         return false;
     const guild& raided = defenders.row();
-    return is_between(ch.in_room->vnum, raided.maze[MAZE_BEGINNING], raided.maze[MAZE_END]) ||
-           ch.in_room->vnum == raided.threshold;
+    return ch.in_room->vnum == raided.threshold ||
+           (ch.plr2.has(side.bit) && is_between(ch.in_room->vnum, raided.maze[MAZE_BEGINNING], raided.maze[MAZE_END]));
 }
 
 // A war or duel could never end with one of its fighters elsewhere, so it loses whom the raid takes.

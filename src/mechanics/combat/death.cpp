@@ -55,17 +55,18 @@ void count_player_kill(character& killer, character& victim)
     format_to_char(victim, "You now have %d pk deaths{x\n\r", victim.pcdata->pk_deaths);
 }
 
+// By the side the victim took: at the threshold a defender is a raider too, but its death is no raider's loss.
 void count_raid_death(character& victim)
 {
     const std::string_view guild_name = get_guild(victim.clan).who_name;
-    if (is_raider(victim)) {
+    if (is_raider(victim) && victim.plr2.has(PLR2_RAIDER)) {
         raid_channel(format_text("%s{W was killed in the raid, %s is a disgrace to the %s{W!", display_name(victim),
                                  subject_pronoun(victim), guild_name));
         victim.plr2.clear(PLR2_RAIDER);
         if (--raid_raiders_standing <= 0)
             raid_defenders_win();
     }
-    if (is_raided(victim)) {
+    if (is_raided(victim) && victim.plr2.has(PLR2_DEFENDER)) {
         raid_channel(format_text("%s{W was killed defending the %s{W's hall from the mauraders!", display_name(victim),
                                  guild_name));
         victim.plr2.clear(PLR2_DEFENDER);

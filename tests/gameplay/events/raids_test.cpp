@@ -2,6 +2,7 @@
 #include "gameplay/events/raids.hpp"
 #include "mechanics/combat/death.hpp"
 #include "mechanics/combat/fight_state.hpp"
+#include "mechanics/combat/safety.hpp"
 
 namespace {
 
@@ -103,6 +104,36 @@ TEST_F(Raids, DefendersWinWhenTheLastRaiderFalls)
     EXPECT_FALSE(raid_active);
     EXPECT_EQ(where(*otto), owls.hall);
     EXPECT_EQ(owls.clan_points, 100);
+}
+
+// In the maze only a raider strikes first; at the threshold both sides may, and a death is still counted by its side.
+TEST_F(Raids, AtTheThresholdEitherSideMayStrikeFirst)
+{
+    gather();
+    event_ticks(4);
+    auto& cy = player("Cy");
+    cy.plr2.set(PLR2_NOAUTOTITLE);
+    const struct {
+        int room;
+        bool raider_strikes, defender_strikes;
+    } fields[] = {{owls.maze[0], true, false}, {owls.threshold, true, true}, {owls.temple, false, false}};
+    for (const auto& [vnum, raider_strikes, defender_strikes] : fields) {
+        for (character* ch : {fay, otto, &cy})
+            relocate_char(*ch, &room(vnum));
+        EXPECT_EQ(!is_safe(*fay, *otto), raider_strikes) << vnum;
+        EXPECT_EQ(!is_safe(*otto, *fay), defender_strikes) << vnum;
+        EXPECT_FALSE(is_raider(cy) || is_raided(cy)) << vnum;
+    }
+
+    relocate_char(*fay, &room(owls.threshold));
+    strike_down(*otto, *fay);
+    EXPECT_THAT(heard(*otto), HasSubstr("Fay was killed in the raid"));
+    EXPECT_EQ(raid_raiders_standing, 1);
+    EXPECT_EQ(raid_defenders_standing, 1);
+    strike_down(*finn, *otto);
+    EXPECT_THAT(heard(*finn), HasSubstr("Otto was killed defending"));
+    EXPECT_EQ(raid_raiders_standing, 1);
+    EXPECT_EQ(raid_defenders_standing, 0);
 }
 
 TEST_F(Raids, ARaidEndsWhenNoRaiderIsLeftOrEverCame)
