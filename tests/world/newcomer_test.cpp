@@ -91,6 +91,27 @@ TEST_P(Newcomer, GetsThroughTheSchoolToTheThirdLevelAndAQuest)
     EXPECT_TRUE(maren->act.has(PLR_QUESTING));
 }
 
+TEST_P(Newcomer, EatsAndDrinksWhenTheWarmingRoomSaysSo)
+{
+    play({"north", "open east", "east", "north", "north", "north"});
+    ASSERT_EQ(maren->in_room->name.view(), "The Warming Room");
+    EXPECT_THAT(maren->in_room->description.view(), HasSubstr("hungry or thirsty"));
+
+    const auto needs_food_or_drink = [&] {
+        const std::string score = play({"score"});
+        return occurs_in("You are hungry.", score) || occurs_in("You are thirsty.", score);
+    };
+    EXPECT_FALSE(needs_food_or_drink());
+    for (int ticks = 0; !needs_food_or_drink(); ++ticks) {
+        ASSERT_LT(ticks, 60);
+        wait(PULSE_TICK);
+    }
+    maren->silver += 50; // what the yard's prey would have dropped meanwhile
+    EXPECT_THAT(play({"drink cistern"}), HasSubstr("You drink"));
+    EXPECT_THAT(play({"buy bread"}), HasSubstr("You buy"));
+    EXPECT_THAT(play({"eat bread"}), HasSubstr("You eat"));
+}
+
 INSTANTIATE_TEST_SUITE_P(OfEachClass, Newcomer,
                          testing::Values(newcomer{"mage", "dagger"}, newcomer{"cleric", "mace"},
                                          newcomer{"thief", "dagger"}, newcomer{"warrior", "sword"},
