@@ -26,6 +26,10 @@ bool has_help(std::string_view keyword, int level = MAX_LEVEL)
     });
 }
 
+constexpr std::string_view topics_that_the_code_names[] = {
+    "greeting",  "summary",      "motd",       "imotd",       "rules",   "story", "wizlist", "harth",  "newbie info",
+    "race help", "group header", "group help", "menu choice", "premise", "olc",   "exit",    "mob_ac", "item_weapon"};
+
 // The page that `help word` shows first to a reader of this trust.
 const help_entry* first_page(std::string_view word, int trust)
 {
@@ -106,16 +110,19 @@ TEST_F(ShippedWorld, HasAHelpForEveryCommandSkillGroupRaceAndClassAndEveryTopicT
         EXPECT_TRUE(!race.pc_race || has_help(race.name, 0)) << race.name;
     for (const class_entry& row : class_table)
         EXPECT_TRUE(has_help(row.name, 0)) << row.name;
-    for (const char* topic :
-         {"greeting", "summary", "motd", "imotd", "rules", "story", "wizlist", "harth", "newbie info", "race help",
-          "group header", "group help", "menu choice", "premise", "olc", "exit", "mob_ac", "item_weapon"})
+    for (const std::string_view topic : topics_that_the_code_names)
         EXPECT_TRUE(has_help(topic)) << topic;
 }
 
-// Help shows every page that matches, in load order, so a page whose keyword merely begins with the command's word
-// must not come before the command's own page.
-TEST_F(ShippedWorld, HelpOnACommandShowsThatCommandsOwnPageFirst)
+// Help shows every page that matches, in load order, and the login screens only the first, so a page whose keyword
+// merely begins with the word must not come before the word's own page.
+TEST_F(ShippedWorld, HelpOnACommandOrANamedTopicShowsItsOwnPageFirst)
 {
+    for (const std::string_view topic : topics_that_the_code_names) {
+        const help_entry* page = first_page(topic, MAX_LEVEL);
+        EXPECT_TRUE(page && name_match_exact(topic, page->keyword)) << topic;
+    }
+
     // A quote opens a quoted argument, so help never sees this word; SAY's page names it.
     const std::set<std::string_view> not_looked_up{"'"};
     for (const command_entry& command : command_table) {
