@@ -290,6 +290,18 @@ bool count_casualty(character& fighter)
     return true;
 }
 
+// Before the battle nobody has fought, so one who leaves is taken off the roll and out of the pool, and nobody wins by
+// it; the last join tick calls off a war that has too few left.
+void leave_before_battle(character& ch)
+{
+    --war_fighter_count;
+    for (const war_team* team : {&red_team, &blue_team})
+        if (ch.plr2.has(team->member_bit))
+            --team->count;
+    war_prize = std::max(0, war_prize - std::max(0, ch.level));
+    leave_war(ch);
+}
+
 } // namespace
 
 bool is_arena(const character& ch)
@@ -348,6 +360,8 @@ void withdraw_from_war(character& ch)
 {
     if (!is_arena(ch))
         return;
+    if (war_battle_state == 0)
+        return leave_before_battle(ch);
 
     ch.plr2.clear(PLR2_WAR);
     --war_fighter_count;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "gameplay/events/duels.hpp"
 #include "gameplay/events/event_test.hpp"
 #include "gameplay/events/wars.hpp"
@@ -166,6 +168,45 @@ TEST_F(Wars, AFighterWhoLeavesForADuelIsACasualty)
     EXPECT_FALSE(war_active);
     EXPECT_EQ(ann->pcdata->arena_wins, 1);
     EXPECT_EQ(where(*bob), ROOM_VNUM_CHALLENGED_CORNER);
+}
+
+TEST_F(Wars, LeavingBeforeTheBattleCrownsNobodyAndTheWarIsCalledOff)
+{
+    auto& cy = player("Cy");
+    const std::function<void(character&)> routes[] = {
+        [&](character& fighter) {
+            type(cy, "challenge dee");
+            type(fighter, "accept cy");
+        },
+        [](character& fighter) { extract_char(fighter, true); },
+        [&](character& fighter) {
+            fighter.timer = 12;
+            pulses(PULSE_TICK);
+        },
+    };
+    for (const int kind : {WAR_SINGLE, WAR_TEAM})
+        for (const auto& leave : routes) {
+            SCOPED_TRACE(kind);
+            const ref<character> dee = player("Dee", {.level = 30});
+            type(*odo, format_text("startwar %d 1 101", kind));
+            type(*ann, "war");
+            type(*dee, "war");
+            leave(*dee);
+
+            EXPECT_TRUE(war_active);
+            EXPECT_EQ(war_fighter_count, 1);
+            EXPECT_EQ(war_prize, 60);
+            EXPECT_EQ(where(*ann), ROOM_VNUM_WAR_ENTRANCE);
+
+            event_ticks(3);
+            EXPECT_THAT(heard(*odo), HasSubstr("Not enough people for war."));
+            EXPECT_FALSE(war_active);
+            EXPECT_EQ(ann->pcdata->arena_wins, 0);
+            EXPECT_EQ(ann->quest_points, 0);
+            EXPECT_EQ(where(*ann), HALL);
+            if (dee)
+                extract_char(*dee, true);
+        }
 }
 
 TEST_F(Wars, BadDeclarationsAndJoinsAreRefused)
