@@ -18,6 +18,9 @@ constexpr std::string_view REMORT_SUFFIX = "remort";
 constexpr std::string_view RESERVED_NAMES =
     "all auto immortal self someone something the you demise balance circle loner honor none "
     "viceroy fortitude phoenix avengers demonic "
+    // Whom the game's own messages speak for: the giver of sacrifices, the city's god, the staff and their ranks, and
+    // the words that commands take for a group of players.
+    "admin morvek creator god gods imp staff me players "
     "aragorn aslan bilbo conan dracula dumbledore elric frodo galadriel gandalf "
     "geralt gimli gollum legolas merlin sauron sherlock tarzan voldemort zorro";
 

@@ -340,7 +340,7 @@ TEST_F(PlayerFile, NamesAreScreened)
     for (const char* name : {"Ann", "Al", "McTavish", "Quistor", "Ratchet"})
         EXPECT_TRUE(name_is_acceptable(name)) << name;
     for (const char* name : {"", "A", "Self", "Gandalf", "Quisling", "Maquistor", "Ann2", "../Ann", "Ann Lee", "Illi",
-                             "ANn", "Gua", "Annremort"})
+                             "ANn", "Gua", "Annremort", "Admin", "morvek", "Me", "Gods"})
         EXPECT_FALSE(name_is_acceptable(name)) << name;
     EXPECT_TRUE(name_is_acceptable(std::string(200, 'x')));
     EXPECT_FALSE(name_is_acceptable(std::string(201, 'x')));
