@@ -9,6 +9,7 @@
 #include "gameplay/information/toggles.hpp"
 #include "gameplay/talk/broadcasts.hpp"
 #include "gameplay/talk/notes.hpp"
+#include "mechanics/progression/levels.hpp"
 #include "mechanics/progression/talents.hpp"
 #include "staff_tools/admin/loading.hpp"
 
@@ -25,9 +26,10 @@ room_index* start_playing(descriptor& d)
     return saved_room;
 }
 
+// Colour stays as the player answered it on connecting.
 void begin_first_level(character& ch)
 {
-    ch.act.set(PLR_AUTOASSIST | PLR_AUTOEXIT | PLR_AUTOGOLD | PLR_AUTOSAC | PLR_AUTOLOOT | PLR_COLOUR);
+    ch.act.set(PLR_AUTOASSIST | PLR_AUTOEXIT | PLR_AUTOGOLD | PLR_AUTOSAC | PLR_AUTOLOOT);
     text_to_char("{gAutos have been set.{x\n\r", ch);
 
     add_saturating(row_of(ch.perm_stat, class_of(ch).prime), 3);
@@ -40,7 +42,7 @@ void begin_first_level(character& ch)
     ch.practice = 5;
 
     set_long_descr(ch, format_text("%s is here.\n\r", ch.name));
-    set_title(ch, "the (null)");
+    apply_autotitle(ch);
     do_prompt(ch, "color");
     do_qprompt(ch, "");
     do_outfit(ch, "");

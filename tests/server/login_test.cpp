@@ -103,6 +103,21 @@ TEST_F(Login, ANewCharacterIsMadeThroughEveryWrongAnswer)
     EXPECT_THAT(ann.pcdata->password.str() + log_text(), Not(HasSubstr("secret")));
 }
 
+TEST_F(Login, ANewCharacterEntersWithTheColourItChoseAndTheTitleOfItsLevel)
+{
+    for (const auto& [answer, name] : {std::pair{"n", "Ann"}, {"y", "Bea"}}) {
+        const bool colour = answer[0] == 'y';
+        descriptor& d = connect();
+        const std::string entering =
+            dial(d, {answer, name, "y", "secret", "secret", "human", "f", "warrior", "n", "n", "sword", ""});
+        const character& newcomer = *d.ch;
+        EXPECT_THAT(entering, HasSubstr("Autos have been set."));
+        EXPECT_EQ(entering.find('\x1b') != std::string::npos, colour) << entering;
+        EXPECT_EQ(newcomer.act.has(PLR_COLOUR), colour);
+        EXPECT_THAT(type(d, "who"), AllOf(HasSubstr(std::string{name} + " the Woman"), Not(HasSubstr("(null)"))));
+    }
+}
+
 TEST_F(Login, TheCreationMenuSellsUpToItsLimit)
 {
     descriptor& d = at_creation_menu("human", "mage");
