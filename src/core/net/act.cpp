@@ -125,7 +125,8 @@ private:
             rest.remove_prefix(std::min(mark + 2, rest.size()));
         }
         sentence_.append(rest).append("\n\r");
-        sentence_.front() = to_upper(sentence_.front());
+        char& first = sentence_[past_leading_colour(sentence_)];
+        first = to_upper(first);
     }
 
     void append_code(char code, const character& reader)

@@ -50,3 +50,11 @@ void expand_colour(std::string& out, std::string_view text, bool colour)
     }
     out += text;
 }
+
+std::size_t past_leading_colour(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at + 1 < text.size() && text[at] == COLOUR_MARK && text[at + 1] != COLOUR_MARK && text[at + 1] != '/')
+        at += 2;
+    return at;
+}

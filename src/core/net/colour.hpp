@@ -13,3 +13,6 @@ std::string_view translate_colour(char code);
 
 // Appends the text with each code translated or, without colour, left out.
 void expand_colour(std::string& out, std::string_view text, bool colour);
+
+// Where the text starts to show: past the codes at its front that print nothing.
+std::size_t past_leading_colour(std::string_view text);

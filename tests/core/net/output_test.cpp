@@ -226,6 +226,7 @@ TEST_F(Act, CodesSayWhatTheReaderMaySee)
     EXPECT_EQ(sentence("$p, $P", sword, give(ann, BAG)), "A sword, a bag\n\r");
     EXPECT_EQ(sentence("$t $T $d", "$n", "Gate north"), "$n Gate north gate\n\r");
     EXPECT_EQ(sentence("$d", {}, {}), "Door\n\r");
+    EXPECT_EQ(sentence("{W{g$p{x glints.", sword, {}), "A sword glints.\n\r");
     EXPECT_EQ(sentence(act_format("$n: %s", "$t$$p$"), {}, {}), "Ann: $t$$p$\n\r");
 
     ann.affected_by.set(AFF_INVISIBLE);

@@ -100,7 +100,7 @@ TEST_F(Speech, OnlyStaffMayPutALetterAfterACaret)
 TEST_F(Speech, TellsAreStoredForTheAbsent)
 {
     type(*bob, "afk");
-    EXPECT_THAT(type(*ann, "tell bob one"), StartsWith("he is AFK, but your tell will go through"));
+    EXPECT_THAT(type(*ann, "tell bob one"), StartsWith("He is AFK, but your tell will go through"));
     EXPECT_THAT(heard(*bob), EndsWith("Ann tells you 'one'\n\r"));
     EXPECT_EQ(type(*bob, "replay"), "Ann tells you 'one'\n\r");
     EXPECT_EQ(type(*bob, "replay"), "You have no tells to replay.\n\r");
@@ -119,13 +119,13 @@ TEST_F(Speech, TellsAndRepliesRespectSleepDeafnessAndDistance)
     EXPECT_EQ(type(*ann, "tell rat hi"), "You tell a rat 'hi'\n\r");
 
     type(*bob, "deaf");
-    EXPECT_EQ(type(*ann, "tell bob hi"), "he is not receiving tells.\n\r");
+    EXPECT_EQ(type(*ann, "tell bob hi"), "He is not receiving tells.\n\r");
 
     type(*ann, "tell cid hi");
     cid->position = POSITION_SLEEPING;
     EXPECT_EQ(type(*cid, "reply yes"), "In your dreams, or what?\n\r");
     auto& god = player("God", {.level = LEVEL_IMMORTAL});
-    EXPECT_EQ(type(god, "tell cid hi"), "he can't hear you.\n\r");
+    EXPECT_EQ(type(god, "tell cid hi"), "He can't hear you.\n\r");
     ++god.level;
     type(god, "tell cid hi");
     EXPECT_EQ(type(*cid, "reply yes"), "You tell God 'yes'\n\r");
