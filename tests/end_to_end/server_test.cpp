@@ -90,13 +90,12 @@ TEST_F(Server, BadInputHarmsOnlyItsOwnConnection)
     EXPECT_THAT(rambler.ask(std::string(300, '?'), QUESTION), HasSubstr("Line too long.\n\r"));
 
     flooder.send(std::string(20'000, '?'));
-    flooder.read_until_closed();
+    EXPECT_THAT(flooder.ask("", QUESTION), HasSubstr("Line too long.\n\r"));
 
     std::string junk;
     for (int count = 0; count < 5000; ++count)
         junk += static_cast<char>(count * 37);
     junk_sender.send(junk);
-    junk_sender.read_until_closed();
 
     deserter.send("?\n?\n?\n");
     deserter.reset();

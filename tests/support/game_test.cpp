@@ -308,6 +308,12 @@ descriptor& game_test::connect()
     return d;
 }
 
+void game_test::send(descriptor& d, std::string_view bytes)
+{
+    const client& far_end = *client_of.at(&d);
+    ASSERT_EQ(write(far_end.socket, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+}
+
 void game_test::drop_link(character& ch)
 {
     close_socket(*ch.desc);

@@ -92,6 +92,8 @@ protected:
 
     // A new connection that has been asked about colour.
     descriptor& connect();
+    // Bytes as the client sends them, for the next pass to read.
+    void send(descriptor& d, std::string_view bytes);
     void drop_link(character& ch);
 
     // Whole passes of the game loop; the clock moves on by a second for every four.

@@ -88,6 +88,43 @@ void cut_line(descriptor& d, std::size_t length)
     d.inbuf.erase(0, d.inbuf.find_first_not_of(LINE_ENDS, length));
 }
 
+// Adds what arrived to the input, less what is left of a line that was cut short. True when it ends a line.
+bool take_in(descriptor& d, std::string_view bytes)
+{
+    if (d.skipping_line) {
+        const std::size_t line_end = bytes.find_first_of(LINE_ENDS);
+        if (line_end == bytes.npos)
+            return false;
+        d.skipping_line = false;
+        bytes.remove_prefix(std::min(bytes.find_first_not_of(LINE_ENDS, line_end), bytes.size()));
+        if (bytes.empty())
+            return true;
+    }
+    d.inbuf += bytes;
+    return LINE_ENDS.find(d.inbuf.back()) != LINE_ENDS.npos;
+}
+
+// The input is full and has no line end: one line longer than the input can hold is being typed. What the typist has
+// typed so far takes less room; when that is more than a line may be, the line is cut as `cut_line` would cut it, and
+// the rest of it is thrown away as it comes.
+void make_room_in_line(descriptor& d)
+{
+    std::string typed;
+    for (const char c : d.inbuf) {
+        if (typed.size() == LINE_LIMIT) {
+            write_to_descriptor(d.socket, "Line too long.\n\r");
+            d.inbuf = typed + '\n';
+            d.skipping_line = true;
+            return;
+        }
+        if (c == '\b' && !typed.empty())
+            typed.pop_back();
+        else if (is_printable(c))
+            typed += c;
+    }
+    d.inbuf = typed;
+}
+
 void report_spam(descriptor& d, character& ch)
 {
     log_format("%s input spamming!", d.host);
@@ -139,24 +176,26 @@ bool read_from_descriptor(descriptor& d)
         return false;
     }
 
-    // Input that fills the buffer in the middle of a line counts as the end of the stream.
     for (std::array<char, INPUT_LIMIT> block; d.inbuf.size() < INPUT_LIMIT;) {
         const std::ptrdiff_t count = platform::receive_bytes(d.socket, {block.data(), INPUT_LIMIT - d.inbuf.size()});
-        if (count == 0)
-            break;
+        if (count == 0) {
+            log_line("EOF encountered on read.");
+            return false;
+        }
         if (count < 0) {
             if (platform::would_have_blocked())
                 return true;
             log_system_error("Read_from_descriptor");
             return false;
         }
-
-        d.inbuf.append(block.data(), count);
-        if (LINE_ENDS.find(d.inbuf.back()) != LINE_ENDS.npos)
+        if (take_in(d, {block.data(), static_cast<std::size_t>(count)}))
             return true;
     }
-    log_line("EOF encountered on read.");
-    return false;
+
+    // Lines that wait are taken one a pass, unless the typist is held back: then the guard above closes the connection.
+    if (d.inbuf.find_first_of(LINE_ENDS) == d.inbuf.npos)
+        make_room_in_line(d);
+    return true;
 }
 
 void assemble_input_line(descriptor& d)

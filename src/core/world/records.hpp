@@ -471,8 +471,9 @@ struct descriptor : pooled, list_node<> {
     character* original = nullptr; // an immortal's own character while switched
     descriptor* snooper = nullptr;
 
-    std::string inbuf;        // received, and not yet cut into lines
-    std::string command_line; // the line of this pass
+    std::string inbuf;          // received, and not yet cut into lines
+    bool skipping_line = false; // the rest of a line too long for `inbuf` is thrown away as it comes
+    std::string command_line;   // the line of this pass
     std::string last_line;
     int repeat_count = 0;
     bool got_command = false;

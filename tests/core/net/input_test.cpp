@@ -120,6 +120,21 @@ TEST_F(GamePass, LagHoldsLinesBackAndEachPassTakesOne)
     EXPECT_THAT(heard(ann), HasSubstr("Huh?"));
 }
 
+TEST_F(GamePass, ALineLongerThanTheInputIsCutAndTheConnectionStays)
+{
+    descriptor& d = *player("Ann").desc;
+    send(d, "say " + std::string(3000, 'x') + "\nsay next\n");
+    pulses(4);
+    EXPECT_EQ(heard(d), "Line too long.\n\rYou say '" + std::string(250, 'x') + "'\n\r\n\rYou say 'next'\n\r\n\r");
+
+    // Rubbed out as it was typed, a long paste is short.
+    send(d, repeated("a\b", 600) + "say fits\n");
+    pulses(4);
+    EXPECT_EQ(heard(d), "You say 'fits'\n\r\n\r");
+    EXPECT_TRUE(d.valid);
+    EXPECT_THAT(log_text(), Not(HasSubstr("EOF encountered")));
+}
+
 TEST_F(GamePass, TheTickComesOnTheFirstPulseAndEveryMinuteAfter)
 {
     auto& ivo = immortal("Ivo");
