@@ -29,6 +29,18 @@ bool append_buf(text_buffer& buffer, std::string_view text)
     return true;
 }
 
+bool append_line(text_buffer& buffer, std::string_view lines, std::string_view notice)
+{
+    if (buffer.overflowed)
+        return false;
+    if (buf_ladder_size(saturate(buffer.string.size() + lines.size() + notice.size() + 2)) >= 0)
+        return append_buf(buffer, lines);
+
+    append_buf(buffer, notice);
+    buffer.overflowed = true;
+    return false;
+}
+
 void reset_buf(text_buffer& buffer)
 {
     buffer.string.clear();

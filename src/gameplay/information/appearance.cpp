@@ -166,12 +166,10 @@ void show_object_list(const content_list& objects, character& viewer, bool short
     for (const object_line& line : lines) {
         if (line.text.empty())
             continue;
-        if (line.count > 1)
-            format_to_buf(output, "(%2d) ", line.count);
-        else if (combine)
-            append_buf(output, NO_COUNT);
-        append_buf(output, line.text);
-        append_buf(output, "\n\r");
+        std::string shown = line.count > 1 ? format_text("(%2d) ", line.count) : std::string{combine ? NO_COUNT : ""};
+        shown.append(line.text).append("\n\r");
+        if (!append_line(output, shown))
+            break;
     }
     paged_text_to_char(buf_text(output), viewer);
 }

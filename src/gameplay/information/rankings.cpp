@@ -75,8 +75,8 @@ void show_mobile_ranking(const character& ch, const mobile_ranking& ranking)
     int listed = 0;
     for (int vnum = 0; vnum <= mob_index_hash.top(); ++vnum)
         if (const mob_index* mob = mob_index_hash.find(vnum); mob && mob->*ranking.count >= LEAST_RANKED_COUNT)
-            format_to_buf(report, ranking.line, ++listed, mob->short_descr, mob->level, mob->area->name,
-                          mob->*ranking.count);
+            format_line_to_buf(report, ranking.line, ++listed, mob->short_descr, mob->level, mob->area->name,
+                               mob->*ranking.count);
     if (listed == 0)
         append_buf(report, "\n\rNo Mobs listed yet.\n\r");
     paged_text_to_char(buf_text(report), ch);

@@ -57,7 +57,9 @@ bool refuses_tells(const character& ch)
 
 void store_tell(const character& teller, character& player, std::string_view text)
 {
-    format_to_buf(player.pcdata->tell_buffer, "{W%s {wtells you '{G%s{w'{x\n\r", name_seen_by(teller, player), text);
+    append_line(player.pcdata->tell_buffer,
+                format_text("{W%s {wtells you '{G%s{w'{x\n\r", name_seen_by(teller, player), text),
+                "{x(More tells came than could be kept.)\n\r");
 }
 
 void keep_for_link_dead(character& ch, character& victim, std::string_view text)

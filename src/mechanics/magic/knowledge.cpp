@@ -93,8 +93,7 @@ void spell_locate_object(int, int level, character& ch, spell_target)
     for (object& obj : object_list) {
         if (!answers_the_search(obj, level, ch))
             continue;
-        append_buf(report, capitalize_first(whereabouts(outermost_container(obj), ch)));
-        if (++found >= most)
+        if (!append_line(report, capitalize_first(whereabouts(outermost_container(obj), ch))) || ++found >= most)
             break;
     }
 

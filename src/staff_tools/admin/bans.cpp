@@ -71,9 +71,10 @@ void list_bans(const character& ch)
         const auto star = [&](ban_flag end) { return entry.flags.has(end) ? "*" : ""; };
         const std::string site =
             format_text("{c%s%s%s{w", star(BAN_LEADING_WILDCARD), entry.site, star(BAN_TRAILING_WILDCARD));
-        format_to_buf(out, "{c%-30s %-12s %-5d %-7s  %s{w\n\r", site, entry.banned_by, entry.level, type_name(entry),
-                      entry.flags.has(BAN_PERMANENT) ? "perm" : "temp");
-        format_to_buf(out, "   {YReason: {y%s\n\r{w", entry.reason);
+        if (!format_line_to_buf(out, "{c%-30s %-12s %-5d %-7s  %s{w\n\r   {YReason: {y%s\n\r{w", site, entry.banned_by,
+                                entry.level, type_name(entry), entry.flags.has(BAN_PERMANENT) ? "perm" : "temp",
+                                entry.reason))
+            break;
     }
     paged_text_to_char(buf_text(out), ch);
 }

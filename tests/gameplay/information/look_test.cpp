@@ -28,6 +28,25 @@ TEST_F(Look, TheRoomShowsItsExitsObjectsAndOccupants)
     EXPECT_THAT(type(immortal("Zed"), "look"), StartsWith("The Hall ||Room 3001\n\r"));
 }
 
+TEST_F(Look, AFloorTooFullToShowIsCutAtAWholeLine)
+{
+    auto& ann = player("Ann");
+    for (int widget = 0; widget < 600; ++widget)
+        place(SWORD).description = format_text("Widget %d lies here.", widget);
+    mobile(RAT);
+
+    const std::string seen = type(ann, "look");
+    EXPECT_THAT(seen, AllOf(HasSubstr("[...]Widget 599 lies here.\n\r"), Not(HasSubstr("Widget 0 ")),
+                            EndsWith("\n\r(There is more here than can be shown.)\n\rA rat is here.\n\r")));
+    // No line is cut short or glued to the next.
+    for (std::size_t start = 0, end; (end = seen.find("\n\r", start)) != seen.npos; start = end + 2) {
+        const std::string line = seen.substr(start, end - start);
+        if (line.find("Widget") != line.npos) {
+            EXPECT_THAT(line, testing::MatchesRegex(R"(\[\.\.\.\]Widget [0-9]+ lies here\.)"));
+        }
+    }
+}
+
 TEST_F(Look, BriefReadersGetTheDescriptionOnlyWhenTheyAsk)
 {
     auto& ann = player("Ann");

@@ -105,6 +105,11 @@ TEST_F(Speech, TellsAreStoredForTheAbsent)
     EXPECT_EQ(type(*bob, "replay"), "Ann tells you 'one'\n\r");
     EXPECT_EQ(type(*bob, "replay"), "You have no tells to replay.\n\r");
 
+    for (int tell = 0; tell < 80; ++tell)
+        type(*ann, format_text("tell bob %d %s", tell, std::string(200, 'x')));
+    EXPECT_THAT(type(*bob, "replay"), AllOf(StartsWith("Ann tells you '0 x"), Not(HasSubstr("'79 x")),
+                                            EndsWith("x'\n\r(More tells came than could be kept.)\n\r")));
+
     drop_link(*cid);
     ann->affected_by.set(AFF_INVISIBLE);
     EXPECT_THAT(type(*ann, "tell cid two"), HasSubstr("misplaced his link"));
