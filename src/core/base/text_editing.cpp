@@ -1,6 +1,6 @@
 #include "core/base/text_editing.hpp"
 
-#include "core/base/log.hpp"
+#include "core/base/format.hpp"
 #include "core/base/words.hpp"
 
 #include <algorithm>
@@ -126,8 +126,8 @@ std::string wrap_string(std::string_view text)
     std::string wrapped;
     while (rest.size() > LINE_WIDTH) {
         const std::size_t blank = rest.rfind(' ', wrapped.empty() ? FIRST_LINE_WIDTH : LINE_WIDTH);
+        // A word too long for a line, which anyone writing a note may type, is broken with a hyphen.
         if (blank == NOWHERE || blank == 0) {
-            log_bug("No spaces");
             wrapped.append(rest.substr(0, LINE_WIDTH - 1)).append("-\n\r");
             rest.remove_prefix(LINE_WIDTH - 1);
         } else {

@@ -87,7 +87,6 @@ TEST_F(LineEditor, WrappingTidiesSentencesAndBreaksAtBlanks)
     };
     for (const auto& [text, wrapped] : cases)
         EXPECT_EQ(wrap_string(text), wrapped);
-    expect_bug("No spaces");
 
     EXPECT_EQ(insert_line("no line end", "next", 2), "no line end\n\rnext\n\r");
     EXPECT_EQ(capitalize_each_word(trim_string("  ann  mcTavish ")), "Ann  McTavish");
