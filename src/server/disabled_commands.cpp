@@ -97,15 +97,14 @@ void read_disabled_list()
     if (!file)
         return;
 
-    file->forgiving = true;
-    while (!file->at_end()) {
+    for (;;) {
         const std::string keyword = fread_word(*file);
         if (same_text(keyword, END_MARK))
             return;
         const int level = fread_number(*file);
         const std::string disabled_by = fread_word(*file);
         if (disabled_by.empty())
-            return;
+            return file->fault("Load_disabled: the file ends without its %s.", END_MARK);
 
         if (const command_entry* command = command_by_keyword(keyword))
             disabled_list.push_front({command, disabled_by, level});

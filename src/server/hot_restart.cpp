@@ -122,12 +122,16 @@ void copyover_recover()
     }
     remove_file(COPYOVER_FILE);
 
-    while (!file->at_end()) {
+    // The players read before a fault are taken back; the boot goes on without the rest, and says so.
+    file->forgiving = true;
+    for (;;) {
         const int socket = fread_number(*file);
+        if (socket < 0 || file->failed())
+            return;
         const std::string name = fread_word(*file);
         const std::string host = fread_word(*file);
-        if (socket < 0 || file->failed())
-            break;
+        if (host.empty())
+            return file->fault("Copyover_recover: the file ends without its -1.");
         recover_connection(socket, name, host);
     }
 }

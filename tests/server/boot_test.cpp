@@ -30,17 +30,18 @@ TEST_F(Boot, AnEmptyWorldStillGetsItsCalendarAndWeather)
     EXPECT_TRUE(area_list.empty());
 }
 
-TEST_F(Boot, ClassFilesOverrideTheTableAndSurviveUnknownSkillsAndCuts)
+TEST_F(Boot, ClassFilesOverrideTheTableAndSurviveUnknownSkills)
 {
     prepare_folder();
     write_game_file("data/class/mage.class", R"(* a comment
-#NOTES none
-#CLASS whon W i z Odd HPMax 30 Prime 9 Remort 1 Base other basics~ End
+#CLASS whon W i z HPMax 30 Prime 9 Remort 1 Base other basics~ End
 #SKILLS juggling~ 1 1
 Hand To Hand~ 12 4
-sword~ 3)");
+End~
+#END
+)");
     boot();
-    for (const char* bug : {"bad prime attribute 9", "Bad skill call: juggling", "Fread_number: bad format."})
+    for (const char* bug : {"bad prime attribute 9", "Bad skill call: juggling"})
         expect_bug(bug);
 
     const class_entry& mage = class_table[CLASS_MAGE];
@@ -63,8 +64,18 @@ sword~ 3)");
 TEST_F(Boot, AGarbledOrMissingClassFileEndsIt)
 {
     prepare_folder();
-    write_game_file("data/class/esper.class", "#CLASS HPMax many End #END");
-    EXPECT_EXIT(boot(), ExitedWithCode(1), "esper.class LINE: 1\n.*Fread_number: bad format");
+    const std::pair<const char*, const char*> damaged[] = {
+        {"#CLASS HPMax many End #END", "LINE: 1\n.*Fread_number: bad format"},
+        {"#CLASS HPMax 9 End\n#SKILLS\nsword~ 3", "LINE: 3\n.*Fread_number: bad format"},
+        {"#CLASS HPMax 9 End\n#SKILLS\nsword~ 3 4\nEnd~\n", "LINE: 5\n.*# not found"},
+        {"#CLASS HPMax 9\n", "LINE: 2\n.*ends without its End"},
+        {"#CLASS HPMax 9 Odd 1 End #END", "LINE: 1\n.*no match"},
+        {"#CLAZZ HPMax 9 End #END", "LINE: 1\n.*bad section"},
+    };
+    for (const auto& [content, fault] : damaged) {
+        write_game_file("data/class/esper.class", content);
+        EXPECT_EXIT(boot(), ExitedWithCode(1), std::string{"esper.class "} + fault) << content;
+    }
     remove_file(CLASS_FOLDER / "esper.class");
     EXPECT_EXIT(boot(), ExitedWithCode(1), "Error opening class file");
 }

@@ -207,10 +207,23 @@ TEST_F(Interpreter, DisabledCommandsStayDisabledAcrossABoot)
     EXPECT_EQ(read_game_file("area/disabled.txt"), "");
 }
 
-TEST_F(Interpreter, ADamagedDisabledListKeepsItsGoodLines)
+TEST_F(Interpreter, ADisabledListPassesOverUnknownCommandsButMustBeWhole)
 {
-    write_game_file("area/disabled.txt", "xyzzy 110 Ivo\nlook 110 Ivo\nscore 110");
+    write_game_file("area/disabled.txt", "xyzzy 110 Ivo\nlook 110 Ivo\nEND\n");
     read_disabled_list();
     expect_bug("Skipping uknown command");
-    EXPECT_THAT(type(immortal("Ivo"), "disable"), AllOf(HasSubstr("look"), Not(HasSubstr("score"))));
+    auto& ivo = immortal("Ivo");
+    EXPECT_THAT(type(ivo, "disable"), HasSubstr("look"));
+
+    for (const char* damaged : {"look 110 Ivo\nscore 110", "look 110 Ivo\n"}) {
+        write_game_file("area/disabled.txt", damaged);
+        read_disabled_list();
+        EXPECT_THAT(log_text(), testing::ContainsRegex("disabled.txt LINE: 2\n.*Load_disabled|Fread_number"));
+        type(ivo, "disable sleep");
+        EXPECT_EQ(read_game_file("area/disabled.txt"), damaged);
+    }
+    expect_bug("Load_disabled");
+    expect_bug("Fread_number");
+    expect_bug("was read as damaged");
+    expect_bug("disabled.txt for writing");
 }

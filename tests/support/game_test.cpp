@@ -117,8 +117,10 @@ void game_test::boot()
     boot_db();
 }
 
+// As an operator would, from outside the game: whatever the game thought of the file before no longer holds.
 void game_test::write_game_file(const std::string& path, std::string_view content)
 {
+    note_file_damaged(game_path{path}.full(), false);
     ASSERT_TRUE(replace_file(game_path{path}, content)) << path;
 }
 

@@ -313,6 +313,40 @@ bool read_special_key(character& ch, record_reader& line)
     return true;
 }
 
+void keep_within(std::string_view name, int& value, int minimum, int maximum)
+{
+    if (is_between(value, minimum, maximum))
+        return;
+    log_bug("Fread_char: bad %s %d.", name, value);
+    value = std::clamp(value, minimum, maximum);
+}
+
+// A damaged or edited file can hold any number; the rules and tables take these only within the game's ranges.
+void mend_creature_values(character& ch)
+{
+    keep_within("sex", ch.sex, SEX_NEUTRAL, SEX_FEMALE);
+    keep_within("position", ch.position, POSITION_DEAD, POSITION_STANDING);
+    keep_within("level", ch.level, 0, MAX_LEVEL);
+    keep_within("gold", ch.gold, 0, INT_MAX);
+    keep_within("silver", ch.silver, 0, INT_MAX);
+    for (int& stat : ch.perm_stat)
+        keep_within("attribute", stat, MIN_STAT, MAX_STAT);
+}
+
+void mend_player_values(character& ch)
+{
+    pcdata& data = *ch.pcdata;
+    mend_creature_values(ch);
+    keep_within("trust", ch.trust, 0, MAX_LEVEL);
+    keep_within("invisibility", ch.invis_level, 0, MAX_LEVEL);
+    keep_within("incognito", ch.incog_level, 0, MAX_LEVEL);
+    keep_within("balance", ch.balance, 0, INT_MAX);
+    keep_within("security", data.security, 0, MAX_SECURITY);
+    keep_within("true sex", data.true_sex, SEX_NEUTRAL, SEX_FEMALE);
+    for (int& percent : data.learned)
+        keep_within("skill percentage", percent, 0, 100);
+}
+
 // Whatever the file says, these have to fit the tables that they index.
 void mend_impossible_values(character& ch)
 {
@@ -330,6 +364,7 @@ void mend_impossible_values(character& ch)
         log_bug("Fread_char: bad level %d.", ch.level);
         ch.level = 1;
     }
+    mend_player_values(ch);
     if (!is_between(ch.rank, 0, GUILD_RANK_COUNT - 1)) {
         log_bug("Fread_char: bad rank %d.", ch.rank);
         ch.rank = std::clamp(ch.rank, 0, GUILD_RANK_COUNT - 1);
@@ -360,6 +395,7 @@ int64_t read_pet_keys(character& pet, text_reader& file)
             line.read_affect(pet.affected, "Fread_char: unknown skill.");
     }
     pet.act.set(ACT_NPC);
+    mend_creature_values(pet);
     return logoff_time;
 }
 

@@ -3,8 +3,45 @@
 #include "core/core.hpp"
 #include "platform/files.hpp"
 
+#include <filesystem>
+#include <set>
+
+namespace {
+
+std::set<std::string, std::less<>> damaged_files;
+
+std::string normal_path(std::string_view path)
+{
+    return std::filesystem::path{path}.lexically_normal().string();
+}
+
+bool keeps_damaged_file(const std::string& path)
+{
+    if (!is_file_damaged(path))
+        return false;
+    log_bug("%s was read as damaged, and is kept as it is.", path);
+    return true;
+}
+
+} // namespace
+
+void note_file_damaged(std::string_view path, bool damaged)
+{
+    if (damaged)
+        damaged_files.insert(normal_path(path));
+    else
+        damaged_files.erase(normal_path(path));
+}
+
+bool is_file_damaged(std::string_view path)
+{
+    return !damaged_files.empty() && damaged_files.contains(normal_path(path));
+}
+
 bool replace_file(const std::string& path, std::string_view content, file_access access)
 {
+    if (keeps_damaged_file(path))
+        return false;
     if (platform::replace_file(path, content, access == file_access::owner_only))
         return true;
     log_system_error(path);
@@ -13,6 +50,8 @@ bool replace_file(const std::string& path, std::string_view content, file_access
 
 bool append_to_file(const std::string& path, std::string_view content)
 {
+    if (keeps_damaged_file(path))
+        return false;
     if (platform::append_to_file(path, content))
         return true;
     log_system_error(path);
@@ -31,6 +70,8 @@ bool file_exists(const std::string& path)
 
 bool remove_file(const std::string& path)
 {
+    if (keeps_damaged_file(path))
+        return false;
     if (platform::remove_file(path))
         return true;
     log_system_error(path);

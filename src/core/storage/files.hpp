@@ -13,6 +13,11 @@ struct character;
 
 enum class file_access { everyone, owner_only };
 
+// A file that a reader found damaged holds more than the game could take from it, so it is written over, added to or
+// removed by none of the three below until a reader finds it whole again. Each refusal is logged.
+void note_file_damaged(std::string_view path, bool damaged);
+bool is_file_damaged(std::string_view path);
+
 // The whole content at once, or the old file untouched. A failure is reported on the error stream.
 [[nodiscard]] bool replace_file(const std::string& path, std::string_view content,
                                 file_access access = file_access::everyone);

@@ -20,6 +20,7 @@ bool record_reader::next()
             return !same_text(key_, "End") && !file.failed();
         fread_skip_line(file);
     }
+    file.fault("Fread_record: the file ends before the record's End.");
     return false;
 }
 

@@ -68,7 +68,7 @@ public:
 
     explicit record_reader(text_reader& source) : file(source) {}
 
-    // False at "End" and at the end of the file.
+    // False at "End". The end of the file comes before it only in a file that was cut short, which is a fault.
     bool next();
 
     bool is(key_names names) const;

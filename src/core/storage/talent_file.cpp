@@ -17,13 +17,15 @@ void fread_skills(character& ch, text_reader& file)
     log_format("Loading %s.skill.", ch.name);
 
     for (record_reader line{file}; line.next();) {
-        if (!line.is({"Skill", "Sk"})) {
+        if (line.is({"Name", "Version"})) {
             fread_skip_line(file);
             continue;
         }
+        if (!line.is({"Skill", "Sk"}))
+            return file.fault("Fread_skills: no match.");
 
         const std::string path = fread_word(file);
-        const int level = fread_number(file);
+        const int level = std::max(fread_number(file), 0);
         if (const int slot = match_skill(path); has_row(tree_skill_table, slot))
             ch.pcdata->talent_level[slot] = level;
         else

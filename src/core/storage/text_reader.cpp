@@ -45,8 +45,11 @@ text_reader::text_reader(std::string name, std::string content)
 {
 }
 
+// A reader that got through the whole file without a fault has found it whole again.
 text_reader::~text_reader()
 {
+    if (!failed_ && at_end())
+        note_file_damaged(name_, false);
     file_being_read = outer_;
 }
 
@@ -81,6 +84,7 @@ void text_reader::report_fault(std::string_view text)
     if (failed_)
         return;
     log_bug_text(text);
+    note_file_damaged(name_, true);
     if (boot_in_progress && !forgiving)
         std::exit(1);
     failed_ = true;

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int MIN_STAT = 3;
-constexpr int MAX_STAT = 40;
 constexpr int SECONDS_PER_YEAR_OF_AGE = 20 * 60 * 60;
 
 // What guards against each damage class in particular.

@@ -3,6 +3,9 @@
 constexpr int LEVEL_HERO = 101;
 constexpr int LEVEL_IMMORTAL = 102;
 constexpr int MAX_LEVEL = 110;
+constexpr int MAX_SECURITY = 9;
+constexpr int MIN_STAT = 3;
+constexpr int MAX_STAT = 40;
 
 constexpr int PULSES_PER_SECOND = 4;
 constexpr int PULSE_VIOLENCE = 16;

@@ -217,22 +217,19 @@ void fread_guilds()
         std::exit(1);
     }
 
+    // A file that lost its end, or a line, would be read as guilds that lost members, and saved so.
     guild surplus; // takes the keys of the guilds that the table has no row for
     int number = 0;
-    bool any_key = false;
-    while (!file->at_end()) {
-        const std::string key = fread_word(*file);
-        if (same_text(key, "End"))
-            break;
+    for (std::string key; !same_text(key = fread_word(*file), "End");) {
+        if (key.empty())
+            return file->fault("Fread_guilds: the file ends without its End.");
         if (is_prefix("G", key) && ++number >= MAX_CLAN)
             log_bug("Fread_guilds: more than %d guilds.", MAX_CLAN - 1);
-        any_key |= read_guild_key(*file, key, number < MAX_CLAN ? guild_table[number] : surplus);
+        if (!read_guild_key(*file, key, number < MAX_CLAN ? guild_table[number] : surplus))
+            return file->fault("Fread_guilds: no match.");
     }
     clear_guild(surplus);
     note_names_saved();
-
-    if (!any_key)
-        log_bug("Fread_guilds: no match.");
 }
 
 bool save_guilds()

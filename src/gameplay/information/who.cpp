@@ -166,6 +166,24 @@ void skip_value(text_reader& file, std::string_view key)
     fread_skip_line(file);
 }
 
+// The record is a number and its line end, which a file cut short has lost.
+std::optional<int> read_max_who()
+{
+    constexpr std::size_t MAX_DIGITS = 9;
+
+    const std::optional<std::string> stored = read_file(MAX_WHO_FILE);
+    if (!stored)
+        return std::nullopt;
+    const std::string_view digits = std::string_view{*stored}.substr(0, stored->find('\n'));
+    if (digits.empty() || digits.size() > MAX_DIGITS || digits.size() + 1 != stored->size() ||
+        !std::ranges::all_of(digits, is_digit)) {
+        log_bug("Max_who: %s is damaged.", MAX_WHO_FILE.full());
+        note_file_damaged(MAX_WHO_FILE.full(), true);
+        return std::nullopt;
+    }
+    return to_number(digits);
+}
+
 saved_player fread_saved_player(text_reader& file)
 {
     saved_player player;
@@ -336,11 +354,11 @@ void do_count(character& ch, std::string_view)
     });
     max_players_today = std::max(max_players_today, count);
 
-    const std::optional<std::string> stored = read_file(MAX_WHO_FILE);
-    if (!stored)
+    const std::optional<int> old_record_read = read_max_who();
+    if (!old_record_read)
         return log_line("Error reading from maxwho.txt");
 
-    const int old_record = to_number(*stored);
+    const int old_record = *old_record_read;
     if (old_record < max_players_today && !replace_file(MAX_WHO_FILE, format_text("%d\n", max_players_today)))
         return log_line("Error writing to maxwho.txt");
 

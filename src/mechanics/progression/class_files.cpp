@@ -33,12 +33,9 @@ std::string class_file_path(const class_entry& row)
     return CLASS_FOLDER / (row.name + ".class");
 }
 
-// A file that is cut short ends only itself, but a number that is none ends the boot.
 void read_class_number(text_reader& file, int& field)
 {
-    file.forgiving = file.at_end();
     const int number = fread_number(file);
-    file.forgiving = true;
     if (!file.failed())
         field = number;
 }
@@ -68,14 +65,19 @@ void read_class_key(text_reader& file, class_entry& row, std::string_view key)
         int remort = row.remort;
         read_class_number(file, remort);
         row.remort = remort != 0;
+    } else {
+        file.fault("Load_classes: no match.");
     }
 }
 
 void read_class_section(text_reader& file, class_entry& row)
 {
     const int usual_prime = row.prime;
-    for (std::string key; !file.at_end() && !same_text(key = fread_word(file), "End");)
+    for (std::string key; !same_text(key = fread_word(file), "End") && !file.failed();) {
+        if (key.empty())
+            return file.fault("Load_classes: the class ends without its End.");
         read_class_key(file, row, key);
+    }
 
     if (!is_between(row.prime, 0, STAT_COUNT - 1))
         log_bug("Load_classes: bad prime attribute %d.", std::exchange(row.prime, usual_prime));
@@ -103,12 +105,12 @@ void read_skills_section(text_reader& file, int char_class)
     }
 }
 
+// A class that lost a line or its end would lose skills, and "write classes" would make the loss last.
 void read_class_file(text_reader& file, int char_class)
 {
-    file.forgiving = true;
     while (!file.failed()) {
         if (fread_past_comments(file) != '#')
-            return log_bug("Load_classes: # not found.");
+            return file.fault("Load_classes: # not found.");
 
         const std::string section = fread_word(file);
         if (same_text(section, "END"))
@@ -118,8 +120,7 @@ void read_class_file(text_reader& file, int char_class)
         else if (same_text(section, "SKILLS"))
             read_skills_section(file, char_class);
         else
-            while (!file.at_end() && file.peek() != '#')
-                file.get();
+            file.fault("Load_classes: bad section.");
     }
 }
 

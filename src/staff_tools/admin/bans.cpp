@@ -42,6 +42,9 @@ std::vector<ban>::iterator find_ban(std::string_view site)
     return std::ranges::find_if(ban_list, [&](const ban& entry) { return same_text(entry.site, site); });
 }
 
+constexpr std::string_view BAN_FILE_HEADING = "#BANS";
+constexpr std::string_view BAN_FILE_END = "#END";
+
 void save_bans(const character& ch)
 {
     record_writer out;
@@ -49,7 +52,8 @@ void save_bans(const character& ch)
         out.line_if(entry.flags.has(BAN_PERMANENT), "%s~\n%s~\n%d\n%s\n%s~\n\n", entry.site, entry.banned_by,
                     entry.level, encode_flag_letters(entry.flags), entry.reason);
 
-    if (!(out.text().empty() ? remove_file(BAN_FILE) : replace_file(BAN_FILE, out.text())))
+    const std::string content = format_text("%s\n%s%s\n", BAN_FILE_HEADING, out.text(), BAN_FILE_END);
+    if (!(out.text().empty() ? remove_file(BAN_FILE) : replace_file(BAN_FILE, content)))
         text_to_char("Could not open the file!\n\r", ch);
 }
 
@@ -128,19 +132,38 @@ bool site_is_banned(std::string_view host, flags<ban_flag> types)
                                [&](const ban& entry) { return entry.flags.has(types) && covers(entry, host); });
 }
 
+// A ban file begins with its heading and ends with its end. Files written before there were either hold only bans,
+// each of which is read whole or not at all; the next save writes them with both.
 void load_bans()
 {
     ban_list.clear();
     std::optional<text_reader> file = open_text_file(BAN_FILE);
-    while (file && !file->at_end()) {
+    if (!file)
+        return;
+
+    const bool marked = !file->at_end() && file->peek() == '#';
+    if (marked && !same_text(fread_word(*file), BAN_FILE_HEADING))
+        return file->fault("Load_bans: bad heading.");
+    if (!marked)
+        log_line("Reading the bans of an older file, which has no end mark.");
+
+    while (!file->at_end()) {
+        if (marked && file->peek() == '#') {
+            if (!same_text(fread_word(*file), BAN_FILE_END))
+                file->fault("Load_bans: bad end.");
+            return;
+        }
         ban entry;
         entry.site = fread_string(*file);
         entry.banned_by = fread_string(*file);
         read_values(*file, entry.level, entry.flags);
         entry.reason = fread_string(*file);
-        if (!file->failed())
-            ban_list.push_back(entry);
+        if (file->failed())
+            return;
+        ban_list.push_back(entry);
     }
+    if (marked)
+        file->fault("Load_bans: the file ends without its %s.", BAN_FILE_END);
 }
 
 void do_ban(character& ch, std::string_view argument)

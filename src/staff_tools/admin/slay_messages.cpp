@@ -151,6 +151,8 @@ void load_slay_messages()
         if (!file->failed())
             slay_message_list.push_back(slay);
     }
+    if (file && file->peek() != '$')
+        file->fault("Load_slay_messages: the file ends without its $.");
 }
 
 act_text slay_template(std::string_view text)

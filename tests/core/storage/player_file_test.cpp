@@ -252,9 +252,9 @@ TEST_F(PlayerFile, OldVersionsAndOldKeysAreConverted)
 
 TEST_F(PlayerFile, ImpossibleValuesAreMendedAndUnknownNamesPassedOver)
 {
-    write_game_file("player/skill/Ann.skill", "Name Ann~\nSkill uber 5\nSkill combat 3\n");
+    write_game_file("player/skill/Ann.skill", "Name Ann~\nSkill uber 5\nSkill combat 3\nEnd\n");
     std::string lines = "Levl -32768\nClass 11\nRace wolf~\nRank 9\nAct A\nRoom 31999\nSk 5 'zz'\nGr 'zz'\nWhat ever\n"
-                        "GStats 13 1 2 3 4 5 6 7 8 9 10 11 12 13\n";
+                        "GStats 13 1 2 3 4 5 6 7 8 9 10 11 12 13\nPos 99\nSex -4\n";
     for (int alias = 0; alias <= ALIAS_LIMIT; ++alias)
         append_format(lines, "Alias a%d b%d~\n", alias, alias);
 
@@ -268,9 +268,28 @@ TEST_F(PlayerFile, ImpossibleValuesAreMendedAndUnknownNamesPassedOver)
     EXPECT_EQ(ann.pcdata->gstats.back(), 12);
     EXPECT_EQ(ann.pcdata->alias_sub.back(), "b4");
     EXPECT_EQ(ann.pcdata->talent_level[0], 3);
-    for (const char* bug : {"bad level", "bad class", "bad race", "bad rank", "unknown skill. ", "unknown group. ",
-                            "no match", "13 statistics", "Fread_skills: Ann: unknown skill: uber (5%)"})
+    EXPECT_EQ(ann.position, POSITION_STANDING);
+    EXPECT_EQ(ann.sex, SEX_NEUTRAL);
+    for (const char* bug :
+         {"bad level", "bad class", "bad race", "bad rank", "unknown skill. ", "unknown group. ", "no match",
+          "13 statistics", "Fread_skills: Ann: unknown skill: uber (5%)", "bad position", "bad sex"})
         expect_bug(bug);
+}
+
+// Any number fits in a file; none may lift a player above the staff or index a table past its end.
+TEST_F(PlayerFile, NumbersOutOfTheGamesRangesAreClampedAndLogged)
+{
+    const character& ann =
+        load_with("Levl 99999999999\nTru 500\nSec 40\nGold -7\nSilv -1\nBalance -9\nInvi 999\nInco -3\n"
+                  "Attr 99 1 13 13 2147483647\nSk 1000 'sword'\nSk -5 'dagger'\nTSex 7\n");
+    EXPECT_EQ(std::tuple(ann.level, ann.trust, ann.pcdata->security), std::tuple(MAX_LEVEL, MAX_LEVEL, MAX_SECURITY));
+    EXPECT_EQ(std::tuple(ann.gold, ann.silver, ann.balance), std::tuple(0, 0, 0));
+    EXPECT_EQ(std::tuple(ann.invis_level, ann.incog_level), std::tuple(MAX_LEVEL, 0));
+    EXPECT_THAT(ann.perm_stat, ElementsAre(MAX_STAT, MIN_STAT, 13, 13, MAX_STAT));
+    EXPECT_EQ(std::pair(ann.pcdata->learned[sn_sword], ann.pcdata->learned[sn_dagger]), std::pair(100, 0));
+    EXPECT_EQ(ann.pcdata->true_sex, SEX_FEMALE);
+    EXPECT_THAT(log_text(), testing::ContainsRegex("Ann LINE: [0-9]+\n.*Fread_char: bad level 2147483647"));
+    expect_bug("Fread_char: bad");
 }
 
 TEST_F(PlayerFile, AMemberOfARenamedGuildIsFoundOnItsRoster)

@@ -85,10 +85,10 @@ TEST_F(Guilds, ADeletedGuildIsGoneAfterASaveAndEditedTextsSurviveIt)
 
 TEST_F(Guilds, WhatDoesNotFitTheTableIsLoggedAndLeftOut)
 {
-    std::string content = "Guild First~ Rank 0 Low~ Skill 7 High~ Rank 6 Top~ Memb 1 7 0 Ann~ Memb 1 -1 0 Bob~ xyz\n";
+    std::string content = "Guild First~ Rank 0 Low~ Skill 7 High~ Rank 6 Top~ Memb 1 7 0 Ann~ Memb 1 -1 0 Bob~\n";
     for (int number = 2; number <= 10; ++number)
         append_format(content, "Guild No%d~ QP %d Memb 1 1 0 Cy~\n", number, number);
-    load(content);
+    load(content + "End\n");
 
     expect_bug("bad rank number");
     expect_bug("has bad rank");
@@ -98,9 +98,24 @@ TEST_F(Guilds, WhatDoesNotFitTheTableIsLoggedAndLeftOut)
     EXPECT_EQ(member_find(guild_table[1], "bob")->rank, 0);
     EXPECT_EQ(guild_table[9].qp, 9);
     EXPECT_EQ(guild_by_name("No10"), 0);
+}
 
-    load("End\n");
-    expect_bug("Fread_guilds: no match.");
+// Either would be read as guilds that lost members, and the next save would make the loss last.
+TEST_F(Guilds, AFileWithoutItsEndOrWithALineItCannotReadIsNeverWrittenOver)
+{
+    const std::pair<std::string, const char*> damaged[] = {
+        {owls_record("Flags 0 \n"), "guild.dat LINE: 22\n.*ends without its End"},
+        {"Guild Owls~\nMemx 20 5 1 Ann~\nEnd\n", "guild.dat LINE: 2\n.*Fread_guilds: no match"},
+    };
+    for (const auto& [content, fault] : damaged) {
+        load(content);
+        EXPECT_THAT(log_text(), testing::ContainsRegex(fault));
+        EXPECT_FALSE(save_guilds());
+        EXPECT_EQ(read_game_file("data/guild.dat"), content);
+    }
+    expect_bug("was read as damaged");
+    expect_bug("Open_guild: fopen");
+    expect_bug("Fread_guilds");
 }
 
 TEST_F(Guilds, AFileThatCannotBeWrittenIsReportedAndTheOthersAreStillWritten)

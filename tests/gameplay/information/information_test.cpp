@@ -124,13 +124,21 @@ TEST_F(Information, CountKeepsTheRecordInItsFile)
 
     write_game_file("data/maxwho.txt", "7\n");
     EXPECT_THAT(type(ann, "count"), AllOf(HasSubstr("today was 2."), HasSubstr("ever was 7.")));
-    write_game_file("data/maxwho.txt", "garbled");
+    write_game_file("data/maxwho.txt", "1\n");
     EXPECT_THAT(type(ann, "count"), HasSubstr("ever was 2."));
     EXPECT_EQ(read_game_file("data/maxwho.txt"), "2\n");
 
     ASSERT_TRUE(remove_file(MAX_WHO_FILE));
     EXPECT_THAT(type(ann, "count"), IsEmpty());
     EXPECT_THAT(log_text(), HasSubstr("Error reading from maxwho.txt"));
+
+    // A record that lost its line end may have lost digits with it.
+    for (const char* damaged : {"garbled\n", "1", "", "3\n4\n"}) {
+        write_game_file("data/maxwho.txt", damaged);
+        EXPECT_THAT(type(ann, "count"), IsEmpty()) << damaged;
+        EXPECT_EQ(read_game_file("data/maxwho.txt"), damaged);
+    }
+    expect_bug("maxwho.txt is damaged");
 }
 
 TEST_F(Information, WhereSkipsTheStealthyAndTheSecluded)

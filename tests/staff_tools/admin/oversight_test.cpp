@@ -45,7 +45,8 @@ TEST_F(Bans, OnlyPermanentOnesSurviveARestartInTheirOrder)
     type(odo, "permban *one permit a~b");
     type(odo, "ban brief all x");
     type(odo, "permban two all Spam");
-    EXPECT_EQ(read_game_file("area/ban.txt"), "two~\nOdo~\n110\nDF\nSpam~\n\none~\nOdo~\n110\nBEF\na-b~\n\n");
+    EXPECT_EQ(read_game_file("area/ban.txt"),
+              "#BANS\ntwo~\nOdo~\n110\nDF\nSpam~\n\none~\nOdo~\n110\nBEF\na-b~\n\n#END\n");
 
     load_bans();
     EXPECT_THAT(type(odo, "ban"), AllOf(testing::ContainsRegex("two .*all .*perm.*Spam.*\\*one .*permit .*a-b"),
@@ -53,6 +54,30 @@ TEST_F(Bans, OnlyPermanentOnesSurviveARestartInTheirOrder)
     type(odo, "allow one");
     type(odo, "allow two");
     EXPECT_FALSE(file_exists(BAN_FILE));
+}
+
+// Older files have no marks, so only a marked file can tell that it lost its last bans.
+TEST_F(Bans, AnOlderFileLoadsAndAMarkedOneMustBeWhole)
+{
+    write_game_file("area/ban.txt", "one~\nOdo~\n110\nDF\nx~\n\n");
+    load_bans();
+    EXPECT_TRUE(site_is_banned("one", BAN_ALL));
+
+    const std::pair<const char*, const char*> damaged[] = {
+        {"#BANS\none~\nOdo~\n110\nDF\nx~\n\n", "ban.txt LINE: 8\n.*ends without its #END"},
+        {"#BANS\none~\nOdo~\n110\n", "ban.txt LINE: 5\n.*Fread_string: EOF"},
+        {"#BAMS\none~\nOdo~\n110\nBF\nx~\n#END\n", "ban.txt LINE: 1\n.*bad heading"},
+    };
+    for (const auto& [content, fault] : damaged) {
+        write_game_file("area/ban.txt", content);
+        load_bans();
+        EXPECT_THAT(log_text(), testing::ContainsRegex(fault));
+        EXPECT_THAT(type(immortal("Odo"), "permban two all y"), HasSubstr("Could not open the file!"));
+        EXPECT_EQ(read_game_file("area/ban.txt"), content);
+    }
+    expect_bug("Load_bans");
+    expect_bug("Fread_string");
+    expect_bug("was read as damaged");
 }
 
 TEST_F(Bans, AFileThatCannotBeWrittenIsToldAndTheBanStands)
