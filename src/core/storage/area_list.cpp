@@ -89,11 +89,14 @@ std::vector<std::string> read_area_list()
     if (!file)
         exit_unreadable(AREA_LIST_FILE.full());
 
+    // A name that lost letters names no file, and is the list's fault rather than a missing area's.
     std::vector<std::string> names;
     while (!file->at_end()) {
         std::string name = fread_word(*file);
         if (name.starts_with('$'))
             return names;
+        if (!name.starts_with('-') && !platform::file_exists(name))
+            exit_with_bug("Boot_db: no area file %s.", name);
         names.push_back(std::move(name));
     }
     exit_with_bug("Boot_db: the area list ends without its $.");

@@ -171,14 +171,16 @@ std::optional<int> read_max_who()
 {
     constexpr std::size_t MAX_DIGITS = 9;
 
-    const std::optional<std::string> stored = read_file(MAX_WHO_FILE);
-    if (!stored)
+    std::optional<text_reader> file = open_text_file(MAX_WHO_FILE);
+    if (!file)
         return std::nullopt;
-    const std::string_view digits = std::string_view{*stored}.substr(0, stored->find('\n'));
-    if (digits.empty() || digits.size() > MAX_DIGITS || digits.size() + 1 != stored->size() ||
-        !std::ranges::all_of(digits, is_digit)) {
-        log_bug("Max_who: %s is damaged.", MAX_WHO_FILE.full());
-        note_file_damaged(MAX_WHO_FILE.full(), true);
+    std::string digits;
+    while (file->peek() != '\n' && file->peek() != text_reader::END_OF_FILE)
+        digits += static_cast<char>(file->get());
+    const bool line_ended = file->get() == '\n';
+    if (digits.empty() || digits.size() > MAX_DIGITS || !std::ranges::all_of(digits, is_digit) || !line_ended ||
+        file->peek() != text_reader::END_OF_FILE) {
+        file->fault("Max_who: the file is damaged.");
         return std::nullopt;
     }
     return to_number(digits);

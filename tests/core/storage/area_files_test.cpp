@@ -331,7 +331,7 @@ TEST_F(AreaFiles, DamageEndsTheBootWithTheFileAndLine)
 TEST_F(AreaFiles, SoDoesWhatIsMissing)
 {
     const std::tuple<const char*, std::string, const char*> cases[] = {
-        {"gone.are $", "", "gone.are: No such file"},
+        {"help.are\ngone.are $", "", "area.lst LINE: 2\n.*no area file gone.are"},
         {"help.are", "", "area list ends without"},
         {"extra.are $", "#ROOMSNEW #ROOM", "no #AREA seen yet"},
         {"extra.are $", HEADER + "#ROOMSNEW #ROOM Vnum 1 R act 9 x~ EndRoom #END #$", "Fix_roomprogs: code vnum 9"},

@@ -71,12 +71,16 @@ Affc 'haste' 0 9 1 1 2 0 End
 #END
 )";
 
-constexpr std::string_view BANS = "example.org~\nImm~\n110\nABCF\nrude~\n\n10.0.~\nImm~\n105\nBDF\nspam~\n";
+constexpr std::string_view BANS =
+    "#BANS\nexample.org~\nImm~\n110\nABCF\nrude~\n\n10.0.~\nImm~\n105\nBDF\nspam~\n#END\n";
 constexpr std::string_view NOTES = "Sender Bob~\nDate today~\nStamp 1799990000\nTo all~\nSubject Hi~\nText\nHello.\n~\n"
                                    "Sender Cid~\nDate today~\nStamp 1799990001\nTo Ann~\nSubject Ho~\nText\nBye.\n~\n";
 
+constexpr std::string_view SLAYS = "#\nSnmbr 1\nSName fire~\nPName Ann~\nTVict You burn.~\nTChar You burn $N.~\n"
+                                   "TRoom $n burns $N.~\n$\n";
+
 // Cut short, or with a few stretches lost, repeated or overwritten, or numbers replaced by awkward ones.
-std::string damaged(std::string text, unsigned seed)
+std::string garbled(std::string text, unsigned seed)
 {
     constexpr std::array NUMBERS{"0", "-1", "7", "99", "32767", "-32768", "2147483647", "-2147483648", "99999999999"};
     constexpr std::string_view MARKS{"~#'\"*$|-% \n\0\377", 13};
@@ -86,7 +90,7 @@ std::string damaged(std::string text, unsigned seed)
     if (seed % 5 == 0)
         return text.substr(0, random() % text.size());
 
-    for (int changes = 1 + random() % 3; changes > 0; --changes) {
+    for (int changes = 1 + random() % 3; changes > 0 && !text.empty(); --changes) {
         const std::size_t at = random() % text.size();
         const std::size_t length = 1 + random() % 12;
         const std::size_t number = text.find_first_of(DIGITS, at);
@@ -98,6 +102,25 @@ std::string damaged(std::string text, unsigned seed)
             text.insert(random() % text.size(), text.substr(at, length));
         else
             text[at] = MARKS[random() % MARKS.size()];
+    }
+    return text;
+}
+
+enum class damage { cut_at_half, cut_at_a_line_end, end_gone, random_bytes };
+
+// The last three take a file's end, or the line that holds it; only random bytes may leave a file that looks whole.
+std::string damaged(const std::string& text, damage kind, unsigned seed)
+{
+    const std::size_t half = text.size() / 2;
+    switch (kind) {
+    case damage::cut_at_half:
+        return text.substr(0, half);
+    case damage::cut_at_a_line_end:
+        return text.substr(0, text.rfind('\n', half) + 1);
+    case damage::end_gone:
+        return text.substr(0, text.rfind('\n', text.size() - 2) + 1);
+    case damage::random_bytes:
+        return garbled(text, seed);
     }
     return text;
 }
@@ -148,6 +171,9 @@ protected:
                                                               tree_skill_table[0], tree_skill_table[40]));
         write_game_file("area/ban.txt", BANS);
         write_game_file("area/notes.not", NOTES);
+        write_game_file("text/slay.txt", SLAYS);
+        write_game_file("area/disabled.txt", "yell 110 Ann\nEND\n");
+        write_game_file("data/maxwho.txt", "12\n");
 
         std::string guilds = read_game_file("data/guild.dat");
         write_game_file("data/guild.dat", guilds.insert(guilds.find("Flags"), "Memb 30 2 1 Ann~\nSkill 1 sword~\n"));
@@ -162,7 +188,8 @@ protected:
                 if (d.valid)
                     type(d, line);
         };
-        enter({"n", "Ann", "", "", "", "look", "score", "affects", "equipment", "skills", "who", "members", "ban"});
+        enter({"n", "Ann", "", "", "", "look", "score", "affects", "equipment", "skills", "who", "members", "ban",
+               "count", "disable", "editslay list"});
         enter({"note list", "note read", "list", "hum", "open chest", "get all chest", "drink jug", "look rex"});
         enter({"get all bag", "open north", "north", "south", "kill scout"});
         pulses(PULSE_TICK + 1);
@@ -170,32 +197,51 @@ protected:
         return d.valid;
     }
 
-    // Each trial boots in a process of its own, which must get through its game or else end with a bug line.
-    // DAMAGE_TRIALS and DAMAGE_SEED make a longer or another run.
-    void expect_error_or_clean_load(const std::string& path)
+    // Each trial boots in a process of its own. A damaged file must end the boot or the login, or be refused where
+    // it is used, with its name and line, and stay as it was; random bytes may also leave a file that loads, or one
+    // whose fault shows only when the boot checks what the files refer to.
+    // DAMAGE_TRIALS and DAMAGE_SEED make a longer or another run of those.
+    void expect_refusal_or_clean_load(const std::string& path, damage kind, bool may_look_whole = false)
     {
         constexpr unsigned PATIENCE_SECONDS = 120;
         const auto ended_by_itself = [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) <= 1; };
-        const auto trial = [&] {
-            alarm(PATIENCE_SECONDS);
-            boot();
-            play();
-            log_line("Played to the end.");
-            std::_Exit(0);
-        };
+        const std::string full = game_path{path}.full();
+        const bool must_refuse = kind != damage::random_bytes && !may_look_whole;
 
         const std::map<std::string, std::string> sound = files_in_game_folder();
         const int first = number_from_environment("DAMAGE_SEED", 0);
-        for (int seed = first; seed < first + number_from_environment("DAMAGE_TRIALS", 10); ++seed) {
+        const int trials = kind == damage::random_bytes ? number_from_environment("DAMAGE_TRIALS", 10) : 1;
+        for (int seed = first; seed < first + trials; ++seed) {
             for (const auto& [name, content] : sound)
                 ASSERT_TRUE(read_file(name) == content || replace_file(name, content));
 
-            const std::string content = damaged(sound.at(game_path{path}), seed);
+            const std::string content = damaged(sound.at(full), kind, seed);
             write_game_file(path, content);
+            const auto trial = [&] {
+                alarm(PATIENCE_SECONDS);
+                boot();
+                const bool played = play();
+                const bool refused = !played || is_file_damaged(full);
+                if (refused && read_file(full) != content)
+                    log_line("Written over after it was refused.");
+                else if (must_refuse && !refused)
+                    log_line("Taken as whole.");
+                else
+                    log_line(played ? "Played to the end." : "Turned away.");
+                std::_Exit(0);
+            };
+
+            const std::string refusal = format_text("FILE: ([^\n]*/)?%s LINE: [0-9]+\n[^\n]*BUG: ",
+                                                    std::filesystem::path{path}.filename().string());
+            // The checks that follow the reading (a program of a vnum that no file defines) know no line.
+            const std::string outcome = must_refuse ? refusal : "BUG: |Played to the end";
             EXPECT_EXIT(trial(), ended_by_itself,
-                        AllOf(ContainsRegex("BUG: |Played to the end"), Not(ContainsRegex("Sanitizer|runtime error"))))
-                << "seed " << seed << ":\n"
+                        AllOf(ContainsRegex(outcome), Not(ContainsRegex("Sanitizer|runtime error|Written|Taken"))))
+                << path << ", damage " << static_cast<int>(kind) << ", seed " << seed << ":\n"
                 << content;
+            if (must_refuse) {
+                EXPECT_EQ(read_file(full), content) << path;
+            }
         }
     }
 };
@@ -207,16 +253,38 @@ TEST_F(FileFaults, TheSamplesThemselvesAreSound)
     EXPECT_THAT(read_game_file("player/Ann"), HasSubstr("Levl 30\n"));
 }
 
-class DamagedFile : public FileFaults, public testing::WithParamInterface<const char*> {};
+struct file_kind {
+    const char* path;
+    bool may_look_whole = false; // when cut: notes are added one by one, so a cut between two leaves a whole spool
+};
 
-TEST_P(DamagedFile, GivesAnErrorOrLoadsButNeverCrashesOrHangs)
+class DamagedFile : public FileFaults, public testing::WithParamInterface<std::tuple<file_kind, damage>> {};
+
+TEST_P(DamagedFile, IsRefusedWithItsLineAndKeptOrElseLoadsCleanly)
 {
-    expect_error_or_clean_load(GetParam());
+    const auto [file, kind] = GetParam();
+    expect_refusal_or_clean_load(file.path, kind, file.may_look_whole && kind != damage::end_gone);
 }
 
-INSTANTIATE_TEST_SUITE_P(FileFaults, DamagedFile,
-                         testing::Values("area/extra.are", "player/Ann", "player/skill/Ann.skill", "data/guild.dat",
-                                         "area/notes.not", "area/ban.txt", "data/class/warrior.class"));
+std::string trial_name(const testing::TestParamInfo<DamagedFile::ParamType>& info)
+{
+    constexpr std::array<const char*, 4> DAMAGES{"CutAtHalf", "CutAtALineEnd", "EndGone", "RandomBytes"};
+    std::string name = std::get<0>(info.param).path;
+    std::ranges::replace_if(
+        name, [](char c) { return !is_letter(c) && !is_digit(c); }, '_');
+    return name + '_' + DAMAGES[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileFaults, DamagedFile,
+    testing::Combine(testing::Values(file_kind{"area/extra.are"}, file_kind{"area/area.lst"}, file_kind{"player/Ann"},
+                                     file_kind{"player/skill/Ann.skill"}, file_kind{"data/guild.dat"},
+                                     file_kind{"area/notes.not", true}, file_kind{"area/ban.txt"},
+                                     file_kind{"data/class/warrior.class"}, file_kind{"text/slay.txt"},
+                                     file_kind{"area/disabled.txt"}, file_kind{"data/maxwho.txt"}),
+                     testing::Values(damage::cut_at_half, damage::cut_at_a_line_end, damage::end_gone,
+                                     damage::random_bytes)),
+    trial_name);
 
 TEST_F(FileFaults, OnAFullDiskNoFileIsHarmedAndNobodyIsToldOfASave)
 {

@@ -138,7 +138,7 @@ TEST_F(Information, CountKeepsTheRecordInItsFile)
         EXPECT_THAT(type(ann, "count"), IsEmpty()) << damaged;
         EXPECT_EQ(read_game_file("data/maxwho.txt"), damaged);
     }
-    expect_bug("maxwho.txt is damaged");
+    expect_bug("Max_who: the file is damaged.");
 }
 
 TEST_F(Information, WhereSkipsTheStealthyAndTheSecluded)
