@@ -5,6 +5,8 @@
 #include "support/game_test.hpp"
 
 #include <filesystem>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -340,6 +342,26 @@ TEST_F(HotRestart, NothingIsGivenUpWhileAWriteFails)
     EXPECT_EQ(type(imm, "copyover"), "Copyover file not writeable, aborted.\n\r");
     expect_bug("Could not write to copyover file");
     EXPECT_TRUE(stranger.valid);
+}
+
+// Those listed whole come back; the rest are reported with the line where the list broke off.
+TEST_F(HotRestart, ARecoveryListCutShortBringsBackThoseItHoldsWhole)
+{
+    std::array<std::array<int, 2>, 2> ends{};
+    for (auto& pair : ends)
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, pair.data()), 0);
+    for (const char* name : {"Ann", "Bob"})
+        write_game_file(format_text("player/%s", name),
+                        format_text("#PLAYER\nName %s~\nVers 6\nLevl 5\nRoom %d\nEnd\n#END\n", name, HALL));
+    write_game_file("data/copyover.txt", format_text("%d Ann localhost\n%d Bob", ends[0][0], ends[1][0]));
+
+    copyover_recover();
+    EXPECT_TRUE(find_player("Ann"));
+    EXPECT_FALSE(find_player("Bob"));
+    EXPECT_THAT(log_text(), testing::ContainsRegex("copyover.txt LINE: 2\n.*ends without its -1"));
+    expect_bug("ends without its -1");
+    for (const int end : {ends[0][1], ends[1][0], ends[1][1]})
+        close(end);
 }
 
 TEST_F(HotRestart, TheEmergencyExitSavesPlayersButNoLoginCopy)

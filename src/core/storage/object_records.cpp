@@ -180,6 +180,12 @@ object* finish_object(const object_in_reading& reading)
         return nullptr;
     }
 
+    // Worn at no place that exists, it could be neither seen nor taken off.
+    if (!is_between(obj.wear_loc, WEAR_LOC_NONE, WEAR_LOC_COUNT - 1)) {
+        log_bug("Fread_obj: bad wear location %d.", obj.wear_loc);
+        obj.wear_loc = WEAR_LOC_NONE;
+    }
+
     if (reading.remake) {
         object* remade = create_object(obj.obj_index, 0);
         remade->wear_loc = obj.wear_loc;

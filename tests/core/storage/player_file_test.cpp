@@ -309,7 +309,7 @@ TEST_F(PlayerFile, ObjectsSurviveChangesToTheWorld)
     const character& ann = load_with("", "#O\nVnum 31999\nNest 0\nEnd\n"
                                          "#O\nVnum 3022\nNest 1\nKeyring  31999 3024 -1\nSpell 1 'heal'\nEnd\n"
                                          "#O\nVnum 3021\nOldstyle\nNest 0\nWt 999\nWear 18\nEnd\n"
-                                         "#OBJECT\nVnum 3050\nNest 1\nValues 5 0 0 0\nEnd\n");
+                                         "#OBJECT\nVnum 3050\nNest 1\nValues 5 0 0 0\nWear 99\nEnd\n");
     ASSERT_THAT(vnums_of(ann.carrying), ElementsAre(BAG, BREAD));
     const object& bag = *ann.carrying.first();
     EXPECT_EQ(bag.weight, 10);
@@ -317,10 +317,12 @@ TEST_F(PlayerFile, ObjectsSurviveChangesToTheWorld)
     EXPECT_EQ(bag.obj_index->active, 1);
     ASSERT_THAT(vnums_of(bag.contents), ElementsAre(AMULET));
     EXPECT_THAT(bag.contents.first()->value, ElementsAre(5, 5, 5, 0, 0));
+    EXPECT_EQ(bag.contents.first()->wear_loc, WEAR_LOC_NONE);
     EXPECT_EQ(ann.carrying.last()->keyring.size(), 1);
     EXPECT_EQ(ann.carrying.last()->value[1], sn_heal);
     expect_bug("Fread_obj: bad vnum 31999.");
     expect_bug("Fread_obj: incomplete object.");
+    expect_bug("Fread_obj: bad wear location 99.");
 }
 
 TEST_F(PlayerFile, APetWithoutItsPrototypeIsReplacedOrElseSkipped)
