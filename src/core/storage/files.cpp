@@ -10,9 +10,12 @@ namespace {
 
 std::set<std::string, std::less<>> damaged_files;
 
+// Area files are named from the working directory, the others from the game folder.
 std::string normal_path(std::string_view path)
 {
-    return std::filesystem::path{path}.lexically_normal().string();
+    std::error_code unknown_directory;
+    const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path{path}, unknown_directory);
+    return (unknown_directory ? std::filesystem::path{path} : absolute).lexically_normal().string();
 }
 
 bool keeps_damaged_file(const std::string& path)
