@@ -275,16 +275,19 @@ std::string trial_name(const testing::TestParamInfo<DamagedFile::ParamType>& inf
     return name + '_' + DAMAGES[static_cast<int>(std::get<1>(info.param))];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FileFaults, DamagedFile,
-    testing::Combine(testing::Values(file_kind{"area/extra.are"}, file_kind{"area/area.lst"}, file_kind{"player/Ann"},
-                                     file_kind{"player/skill/Ann.skill"}, file_kind{"data/guild.dat"},
-                                     file_kind{"area/notes.not", true}, file_kind{"area/ban.txt"},
-                                     file_kind{"data/class/warrior.class"}, file_kind{"text/slay.txt"},
-                                     file_kind{"area/disabled.txt"}, file_kind{"data/maxwho.txt"}),
-                     testing::Values(damage::cut_at_half, damage::cut_at_a_line_end, damage::end_gone,
-                                     damage::random_bytes)),
-    trial_name);
+// Socials and helps are read from area files of their own, and the talents from a player's second file.
+constexpr file_kind FILE_KINDS[] = {
+    {"area/area.lst"},        {"area/extra.are"},         {"area/help.are"},  {"area/social.are"},
+    {"player/Ann"},           {"player/skill/Ann.skill"}, {"data/guild.dat"}, {"data/class/warrior.class"},
+    {"area/notes.not", true}, {"area/ban.txt"},           {"text/slay.txt"},  {"area/disabled.txt"},
+    {"data/maxwho.txt"},      {"area/music.txt"},
+};
+
+INSTANTIATE_TEST_SUITE_P(FileFaults, DamagedFile,
+                         testing::Combine(testing::ValuesIn(FILE_KINDS),
+                                          testing::Values(damage::cut_at_half, damage::cut_at_a_line_end,
+                                                          damage::end_gone, damage::random_bytes)),
+                         trial_name);
 
 TEST_F(FileFaults, OnAFullDiskNoFileIsHarmedAndNobodyIsToldOfASave)
 {
