@@ -97,6 +97,7 @@ void read_disabled_list()
     if (!file)
         return;
 
+    file->vital = true;
     for (;;) {
         const std::string keyword = fread_word(*file);
         if (same_text(keyword, END_MARK))

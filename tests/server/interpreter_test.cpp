@@ -217,13 +217,8 @@ TEST_F(Interpreter, ADisabledListPassesOverUnknownCommandsButMustBeWhole)
 
     for (const char* damaged : {"look 110 Ivo\nscore 110", "look 110 Ivo\n"}) {
         write_game_file("area/disabled.txt", damaged);
-        read_disabled_list();
-        EXPECT_THAT(log_text(), testing::ContainsRegex("disabled.txt LINE: 2\n.*Load_disabled|Fread_number"));
-        type(ivo, "disable sleep");
-        EXPECT_EQ(read_game_file("area/disabled.txt"), damaged);
+        EXPECT_EXIT(read_disabled_list(), testing::ExitedWithCode(1),
+                    "disabled.txt LINE: 2\n.*(Load_disabled|Fread_number)")
+            << damaged;
     }
-    expect_bug("Load_disabled");
-    expect_bug("Fread_number");
-    expect_bug("was read as damaged");
-    expect_bug("disabled.txt for writing");
 }

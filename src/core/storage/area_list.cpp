@@ -93,8 +93,11 @@ std::vector<std::string> read_area_list()
     std::vector<std::string> names;
     while (!file->at_end()) {
         std::string name = fread_word(*file);
-        if (name.starts_with('$'))
+        if (name.starts_with('$')) {
+            if (!file->at_end())
+                exit_with_bug("Boot_db: the area list goes on after its $.");
             return names;
+        }
         if (!name.starts_with('-') && !platform::file_exists(name))
             exit_with_bug("Boot_db: no area file %s.", name);
         names.push_back(std::move(name));

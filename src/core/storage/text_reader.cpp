@@ -85,7 +85,7 @@ void text_reader::report_fault(std::string_view text)
         return;
     log_bug_text(text);
     note_file_damaged(name_, true);
-    if (boot_in_progress && !forgiving)
+    if ((boot_in_progress || vital) && !forgiving)
         std::exit(1);
     failed_ = true;
     position_ = content_.size();

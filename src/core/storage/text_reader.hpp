@@ -13,9 +13,9 @@
 
 // Reads every data file. While one lives, bug lines name its file and line.
 //
-// A format fault is logged. During boot it ends the boot, unless the reader is `forgiving`. Otherwise the reader has
-// `failed`: from then on it is at its end and every read gives nothing, so a loader only has to stop at the end and to
-// look at `failed` once, before it uses what it read.
+// A format fault is logged. During boot, or in a `vital` file, it ends the process, unless the reader is `forgiving`.
+// Otherwise the reader has `failed`: from then on it is at its end and every read gives nothing, so a loader only has
+// to stop at the end and to look at `failed` once, before it uses what it read.
 class text_reader final : public log_context {
 public:
     static constexpr int END_OF_FILE = -1;
@@ -47,6 +47,8 @@ public:
     }
 
     bool forgiving = false;
+    // For the files that the boot reads after the areas: a fault ends the process as one in an area file does.
+    bool vital = false;
 
 private:
     void report_fault(std::string_view text);

@@ -47,10 +47,10 @@ void load_notes(int type)
     if (board.file_unreadable)
         log_bug("Load_notes: cannot read %s.", board.file.full());
 
+    if (file)
+        file->vital = true;
     while (file && !file->at_end()) {
         note& item = read_note(*file, type);
-        if (file->failed())
-            std::exit(1);
         if (board.max_age != 0 && item.date_stamp < time_now - board.max_age)
             recycle_note(item);
         else

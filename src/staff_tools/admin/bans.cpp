@@ -140,6 +140,7 @@ void load_bans()
     std::optional<text_reader> file = open_text_file(BAN_FILE);
     if (!file)
         return;
+    file->vital = true;
 
     const bool marked = !file->at_end() && file->peek() == '#';
     if (marked && !same_text(fread_word(*file), BAN_FILE_HEADING))

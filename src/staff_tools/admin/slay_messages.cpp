@@ -146,6 +146,8 @@ void load_slay_messages()
 {
     slay_message_list.clear();
     std::optional<text_reader> file = open_text_file(SLAY_FILE);
+    if (file)
+        file->vital = true;
     while (file && !file->at_end() && file->peek() != '$') {
         const slay_message slay = read_slay_message(*file);
         if (!file->failed())

@@ -333,6 +333,7 @@ TEST_F(AreaFiles, SoDoesWhatIsMissing)
     const std::tuple<const char*, std::string, const char*> cases[] = {
         {"help.are\ngone.are $", "", "area.lst LINE: 2\n.*no area file gone.are"},
         {"help.are", "", "area list ends without"},
+        {"help.are $\ntown.are $", "", "area.lst LINE: 2\n.*goes on after its \\$"},
         {"extra.are $", "#ROOMSNEW #ROOM", "no #AREA seen yet"},
         {"extra.are $", HEADER + "#ROOMSNEW #ROOM Vnum 1 R act 9 x~ EndRoom #END #$", "Fix_roomprogs: code vnum 9"},
     };

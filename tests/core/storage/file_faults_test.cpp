@@ -233,8 +233,9 @@ protected:
 
             const std::string refusal = format_text("FILE: ([^\n]*/)?%s LINE: [0-9]+\n[^\n]*BUG: ",
                                                     std::filesystem::path{path}.filename().string());
-            // The checks that follow the reading (a program of a vnum that no file defines) know no line.
-            const std::string outcome = must_refuse ? refusal : "BUG: |Played to the end";
+            // The checks that follow the reading (a program of a vnum that no file defines) know no line, and a
+            // player file that names another player turns its login away as that player's wrong password.
+            const std::string outcome = must_refuse ? refusal : "BUG: |Played to the end|Turned away";
             EXPECT_EXIT(trial(), ended_by_itself,
                         AllOf(ContainsRegex(outcome), Not(ContainsRegex("Sanitizer|runtime error|Written|Taken"))))
                 << path << ", damage " << static_cast<int>(kind) << ", seed " << seed << ":\n"

@@ -56,7 +56,7 @@ TEST_F(Bans, OnlyPermanentOnesSurviveARestartInTheirOrder)
     EXPECT_FALSE(file_exists(BAN_FILE));
 }
 
-// Older files have no marks, so only a marked file can tell that it lost its last bans.
+// Older files have no marks, so only a marked file can tell that it lost its last bans. A damaged one ends the boot.
 TEST_F(Bans, AnOlderFileLoadsAndAMarkedOneMustBeWhole)
 {
     write_game_file("area/ban.txt", "one~\nOdo~\n110\nDF\nx~\n\n");
@@ -70,14 +70,8 @@ TEST_F(Bans, AnOlderFileLoadsAndAMarkedOneMustBeWhole)
     };
     for (const auto& [content, fault] : damaged) {
         write_game_file("area/ban.txt", content);
-        load_bans();
-        EXPECT_THAT(log_text(), testing::ContainsRegex(fault));
-        EXPECT_THAT(type(immortal("Odo"), "permban two all y"), HasSubstr("Could not open the file!"));
-        EXPECT_EQ(read_game_file("area/ban.txt"), content);
+        EXPECT_EXIT(load_bans(), testing::ExitedWithCode(1), fault) << content;
     }
-    expect_bug("Load_bans");
-    expect_bug("Fread_string");
-    expect_bug("was read as damaged");
 }
 
 TEST_F(Bans, AFileThatCannotBeWrittenIsToldAndTheBanStands)

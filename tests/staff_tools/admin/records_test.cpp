@@ -317,7 +317,7 @@ TEST_F(SiteTools, CountersAreAdjustedAndACacheBecomesPoints)
 
 class SlayMessages : public game_test {};
 
-TEST_F(SlayMessages, TheySurviveARestartUpToADamagedRecord)
+TEST_F(SlayMessages, TheySurviveARestartAndADamagedFileEndsTheBoot)
 {
     auto& odo = immortal("Odo");
     EXPECT_THAT(type(odo, "editslay list"), IsEmpty());
@@ -332,11 +332,11 @@ TEST_F(SlayMessages, TheySurviveARestartUpToADamagedRecord)
     load_slay_messages();
     EXPECT_EQ(type(odo, "editslay list"), listed);
 
-    std::string file = read_game_file("text/slay.txt");
-    write_game_file("text/slay.txt", file.replace(file.rfind("TChar"), 5, "Wrong"));
-    load_slay_messages();
-    expect_bug("");
-    EXPECT_EQ(slay_message_list.size(), 1u);
+    const std::string file = read_game_file("text/slay.txt");
+    write_game_file("text/slay.txt", std::string{file}.replace(file.rfind("TChar"), 5, "Wrong"));
+    EXPECT_EXIT(load_slay_messages(), testing::ExitedWithCode(1), "slay.txt LINE: 13\n.*TChar expected");
+    write_game_file("text/slay.txt", file.substr(0, file.rfind('$')));
+    EXPECT_EXIT(load_slay_messages(), testing::ExitedWithCode(1), "slay.txt LINE: 15\n.*ends without its \\$");
 }
 
 TEST_F(SlayMessages, OnlyNamesAndPronounsExpand)
