@@ -132,8 +132,8 @@ bool site_is_banned(std::string_view host, flags<ban_flag> types)
                                [&](const ban& entry) { return entry.flags.has(types) && covers(entry, host); });
 }
 
-// A ban file begins with its heading and ends with its end. Files written before there were either hold only bans,
-// each of which is read whole or not at all; the next save writes them with both.
+// A ban file begins with its heading and ends with its end. Files from before the marks hold only bans, each of which
+// is read whole or not at all; the next save adds the marks.
 void load_bans()
 {
     ban_list.clear();
@@ -150,7 +150,7 @@ void load_bans()
 
     while (!file->at_end()) {
         if (marked && file->peek() == '#') {
-            if (!same_text(fread_word(*file), BAN_FILE_END))
+            if (!same_text(fread_word(*file), BAN_FILE_END) || !file->at_end())
                 file->fault("Load_bans: bad end.");
             return;
         }
