@@ -101,7 +101,7 @@ void read_disabled_list()
     for (;;) {
         const std::string keyword = fread_word(*file);
         if (same_text(keyword, END_MARK))
-            return;
+            return expect_nothing_after(*file, END_MARK);
         const int level = fread_number(*file);
         const std::string disabled_by = fread_word(*file);
         if (disabled_by.empty())

@@ -71,6 +71,7 @@ TEST_F(Boot, AGarbledOrMissingClassFileEndsIt)
         {"#CLASS HPMax 9\n", "LINE: 2\n.*ends without its End"},
         {"#CLASS HPMax 9 Odd 1 End #END", "LINE: 1\n.*no match"},
         {"#CLAZZ HPMax 9 End #END", "LINE: 1\n.*bad section"},
+        {"#CLASS HPMax 9 End\n#END\n#SKILLS\n", "LINE: 3\n.*goes on after its #END"},
     };
     for (const auto& [content, fault] : damaged) {
         write_game_file("data/class/esper.class", content);

@@ -81,6 +81,7 @@ void read_area_file(const std::string& name)
     if (!file)
         exit_unreadable(name);
     read_sections(*file);
+    expect_nothing_after(*file, "#$");
 }
 
 std::vector<std::string> read_area_list()

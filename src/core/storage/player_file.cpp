@@ -118,7 +118,7 @@ void read_sections(character& ch, text_reader& file)
         } else if (same_text(section, "PET") && !ch.pet) {
             fread_pet(ch, file);
         } else if (same_text(section, "END") && has_player) {
-            return;
+            return expect_nothing_after(file, "#END");
         } else {
             file.fault("Load_char_obj: bad section.");
         }

@@ -31,4 +31,5 @@ void fread_skills(character& ch, text_reader& file)
         else
             log_bug("Fread_skills: %s: unknown skill: %s (%d%%)", ch.name, path, level);
     }
+    expect_nothing_after(file, "End");
 }

@@ -99,6 +99,12 @@ std::optional<text_reader> open_text_file(const std::string& path)
     return std::optional<text_reader>{std::in_place, path, std::move(*content)};
 }
 
+void expect_nothing_after(text_reader& file, std::string_view end_mark)
+{
+    if (!file.at_end())
+        file.fault("The file goes on after its %s.", end_mark);
+}
+
 int fread_nonblank(text_reader& file)
 {
     return file.at_end() ? text_reader::END_OF_FILE : file.get();

@@ -64,6 +64,10 @@ private:
 // Empty when the file cannot be read, which is not reported.
 std::optional<text_reader> open_text_file(const std::string& path);
 
+// For the reader that has just passed a file's end mark: anything but blank space after it is a fault, since it would
+// be lost at the next save.
+void expect_nothing_after(text_reader& file, std::string_view end_mark);
+
 int fread_nonblank(text_reader& file);
 // The same, passing over lines that begin with "*".
 int fread_past_comments(text_reader& file);

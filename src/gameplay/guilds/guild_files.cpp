@@ -228,6 +228,7 @@ void fread_guilds()
         if (!read_guild_key(*file, key, number < MAX_CLAN ? guild_table[number] : surplus))
             return file->fault("Fread_guilds: no match.");
     }
+    expect_nothing_after(*file, "End");
     clear_guild(surplus);
     note_names_saved();
 }

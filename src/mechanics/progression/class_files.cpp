@@ -114,7 +114,7 @@ void read_class_file(text_reader& file, int char_class)
 
         const std::string section = fread_word(file);
         if (same_text(section, "END"))
-            return;
+            return expect_nothing_after(file, "#END");
         if (same_text(section, "CLASS"))
             read_class_section(file, class_table[char_class]);
         else if (same_text(section, "SKILLS"))

@@ -153,8 +153,10 @@ void load_slay_messages()
         if (!file->failed())
             slay_message_list.push_back(slay);
     }
-    if (file && file->peek() != '$')
+    if (file && file->get() != '$')
         file->fault("Load_slay_messages: the file ends without its $.");
+    if (file)
+        expect_nothing_after(*file, "$");
 }
 
 act_text slay_template(std::string_view text)

@@ -106,6 +106,7 @@ TEST_F(Guilds, AFileWithoutItsEndOrWithALineItCannotReadIsNeverWrittenOver)
     const std::pair<std::string, const char*> damaged[] = {
         {owls_record("Flags 0 \n"), "guild.dat LINE: 22\n.*ends without its End"},
         {"Guild Owls~\nMemx 20 5 1 Ann~\nEnd\n", "guild.dat LINE: 2\n.*Fread_guilds: no match"},
+        {"Guild Owls~\nEnd\nGuild Foxes~\nEnd\n", "guild.dat LINE: 3\n.*goes on after its End"},
     };
     for (const auto& [content, fault] : damaged) {
         load(content);
@@ -116,6 +117,7 @@ TEST_F(Guilds, AFileWithoutItsEndOrWithALineItCannotReadIsNeverWrittenOver)
     expect_bug("was read as damaged");
     expect_bug("Open_guild: fopen");
     expect_bug("Fread_guilds");
+    expect_bug("goes on after its End");
 }
 
 TEST_F(Guilds, AFileThatCannotBeWrittenIsReportedAndTheOthersAreStillWritten)
