@@ -9,10 +9,16 @@ namespace platform {
 namespace {
 
 // In the order of signal_kind.
-constexpr std::array SIGNAL_NUMBERS{SIGILL, SIGTERM, SIGABRT, SIGSEGV};
+constexpr std::array SIGNAL_NUMBERS{SIGILL, SIGTERM, SIGABRT, SIGSEGV, SIGINT, SIGHUP};
+constexpr int NO_SIGNAL = 0;
 
 void (*fault_handler)(signal_kind) = nullptr;
-std::atomic<bool> termination_seen = false;
+std::atomic<int> termination_signal = NO_SIGNAL;
+
+signal_kind kind_of(int number)
+{
+    return static_cast<signal_kind>(std::ranges::find(SIGNAL_NUMBERS, number) - SIGNAL_NUMBERS.begin());
+}
 
 void set_action(int number, void (*handler)(int))
 {
@@ -26,13 +32,15 @@ void on_fault(int number)
 {
     for (const int fault : {SIGILL, SIGABRT, SIGSEGV})
         set_action(fault, SIG_DFL);
-    fault_handler(static_cast<signal_kind>(std::ranges::find(SIGNAL_NUMBERS, number) - SIGNAL_NUMBERS.begin()));
+    fault_handler(kind_of(number));
     ::raise(number);
 }
 
-void on_termination(int)
+// The first one is the one that is reported.
+void on_termination(int number)
 {
-    termination_seen = true;
+    int none = NO_SIGNAL;
+    termination_signal.compare_exchange_strong(none, number);
 }
 
 } // namespace
@@ -46,18 +54,22 @@ void catch_faults(std::initializer_list<signal_kind> kinds, void (*handler)(sign
 
 void catch_termination()
 {
-    set_action(SIGTERM, on_termination);
-    set_action(SIGINT, on_termination);
+    for (const int number : {SIGTERM, SIGINT, SIGHUP})
+        set_action(number, on_termination);
 }
 
-bool termination_requested()
+std::optional<signal_kind> termination_request()
 {
-    return termination_seen;
+    const int number = termination_signal;
+    if (number == NO_SIGNAL)
+        return std::nullopt;
+    return kind_of(number);
 }
 
-void ignore_broken_pipes()
+void ignore_signals_of_failed_calls()
 {
     set_action(SIGPIPE, SIG_IGN);
+    set_action(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace platform

@@ -12,8 +12,9 @@ namespace {
 using platform::signal_kind;
 
 // In the order of signal_kind.
-constexpr std::array<std::string_view, 4> SIGNAL_REPORTS{"sig_hander: SIGILL.", "sig_hander: SIGTERM.",
-                                                         "sig_hander: SIGABRT", "sig_hander: SIGSEGV"};
+constexpr std::array<std::string_view, 6> SIGNAL_REPORTS{"sig_hander: SIGILL.", "sig_hander: SIGTERM.",
+                                                         "sig_hander: SIGABRT", "sig_hander: SIGSEGV",
+                                                         "sig_hander: SIGINT.", "sig_hander: SIGHUP."};
 
 void write_crash_note(signal_kind)
 {
@@ -32,7 +33,7 @@ void sig_hander(signal_kind signal)
 void install_crash_note()
 {
     last_command.clear();
-    platform::ignore_broken_pipes();
+    platform::ignore_signals_of_failed_calls();
     platform::catch_faults({signal_kind::segmentation_fault}, write_crash_note);
 }
 
@@ -45,6 +46,6 @@ void install_signal_handlers()
 
 void obey_termination_request()
 {
-    if (platform::termination_requested())
-        sig_hander(signal_kind::termination);
+    if (const std::optional<signal_kind> request = platform::termination_request())
+        sig_hander(*request);
 }

@@ -109,13 +109,16 @@ TEST_F(Server, SignalsThatEndTheProcessAreLoggedAndGiveExitCodeOne)
 {
     for (const auto& [signal, report] : {
              std::pair{SIGTERM, "sig_hander: SIGTERM."},
-             {SIGINT, "sig_hander: SIGTERM."},
+             {SIGINT, "sig_hander: SIGINT."},
+             {SIGHUP, "sig_hander: SIGHUP."},
              {SIGSEGV, "sig_hander: SIGSEGV"},
          }) {
         server.start();
         tcp_client client{server.port()};
         client.read_until(QUESTION);
+        // Neither of these two ends it: they only fail the call that met them.
         server.send_signal(SIGPIPE);
+        server.send_signal(SIGXFSZ);
         server.send_signal(signal);
         EXPECT_EQ(server.wait_for_exit(), 1);
         EXPECT_THAT(server.log(), AllOf(HasSubstr(report), testing::Not(HasSubstr("Sanitizer"))));
