@@ -53,6 +53,19 @@ TEST_F(PlayersLifetime, TerminationSavesANewCharacterWhoThenReturns)
     EXPECT_THAT(server.log(), Not(HasSubstr("BUG")));
 }
 
+TEST_F(PlayersLifetime, AFullDiskFailsTheSaveAndKeepsThePlayerInTheGame)
+{
+    server.start();
+    tcp_client imm{server.port()};
+    log_in_imm(imm);
+    server.limit_file_size(16);
+    imm.ask("save", "Your character could not be saved.");
+    imm.ask("quit", "so you stay in the game.");
+    server.limit_file_size(std::nullopt);
+    imm.ask("quit", "Alas, all good things must come to an end.");
+    EXPECT_THAT(game_file("player/Imm"), HasSubstr("Name Imm~"));
+}
+
 TEST_F(PlayersLifetime, TwoHotRestartsKeepThePlayersAndTheListener)
 {
     // Only one of the two names exists, so the second restart has to run the same executable again.

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,6 +112,15 @@ void running_server::send_signal(int number)
 {
     ASSERT_TRUE(process_ && !has_ended());
     kill(process_, number);
+}
+
+void running_server::limit_file_size(std::optional<long> bytes)
+{
+    ASSERT_TRUE(process_ && !has_ended());
+    rlimit limit{};
+    ASSERT_EQ(prlimit(process_, RLIMIT_FSIZE, nullptr, &limit), 0);
+    limit.rlim_cur = bytes ? static_cast<rlim_t>(*bytes) : limit.rlim_max;
+    ASSERT_EQ(prlimit(process_, RLIMIT_FSIZE, &limit, nullptr), 0);
 }
 
 bool running_server::has_ended()

@@ -22,6 +22,8 @@ public:
     void launch(const std::vector<std::string>& arguments);
 
     void send_signal(int number);
+    // The largest file that it may write, as if the disk were that full; without a number, no limit.
+    void limit_file_size(std::optional<long> bytes);
     // Its exit code, or the negated number of the signal that killed it.
     int wait_for_exit();
 

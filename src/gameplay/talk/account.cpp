@@ -22,6 +22,15 @@ bool save_or_warn(character& ch)
     return false;
 }
 
+// Until the player's file holds what the player has, the player stays in the game.
+bool save_or_stay(character& ch)
+{
+    if (save_char_obj(ch))
+        return true;
+    text_to_char("Your character could not be saved, so you stay in the game.\n\r", ch);
+    return false;
+}
+
 // Takes the player out of the world and closes every connection that holds it or a second copy of it, even one still
 // at the password prompt: such a copy would bring back the belongings of an older save.
 void leave_world(character& ch)
@@ -88,6 +97,9 @@ void do_quit(character& ch, std::string_view)
         return;
     if (const std::string_view refusal = quit_refusal(ch); !refusal.empty())
         return text_to_char(refusal, ch);
+    // Nobody hears of a departure that would lose what the player has.
+    if (!save_or_stay(ch))
+        return;
 
     affect_remove_sn(ch, sn_fortify);
     ch.affected_by2.clear(AFF2_FORTIFY);
@@ -99,8 +111,9 @@ void do_quit(character& ch, std::string_view)
     log_format("%s has quit.", ch.name);
     wiznet_broadcast("{W$N rejoins the real world.{x", &ch, nullptr, WIZNET_LOGINS, {}, 0);
     info_channel(format_text("{W%s is sucked back into the sky, following the call of reality.{x\n\r", ch.name), ch);
-    save_or_warn(ch);
-    leave_world(ch);
+    // Again: the farewell may have run programs that changed the player.
+    if (save_or_stay(ch))
+        leave_world(ch);
 }
 
 void do_delete(character& ch, std::string_view argument)

@@ -170,6 +170,24 @@ TEST_F(Account, QuitSavesAndClosesEveryCopy)
     EXPECT_TRUE(!bob.valid && file_exists(player_file_path("Bob")));
 }
 
+TEST_F(Account, AQuitThatCannotBeSavedKeepsThePlayerInTheGame)
+{
+    auto& bob = player("Bob");
+    auto& ann = player("Ann");
+    type(ann, "save");
+    ann.gold = 4321;
+    std::filesystem::create_directory(PLAYER_FOLDER / ".vesktmp");
+
+    EXPECT_EQ(type(ann, "quit"), "Your character could not be saved, so you stay in the game.\n\r");
+    EXPECT_TRUE(ann.valid && ann.desc && find_player("Ann"));
+    EXPECT_THAT(heard(bob), Not(HasSubstr("Ann")));
+    expect_bug("Save_char_obj");
+
+    std::filesystem::remove(PLAYER_FOLDER / ".vesktmp");
+    EXPECT_THAT(type(ann, "quit"), StartsWith("Alas, all good things"));
+    EXPECT_THAT(read_game_file("player/Ann"), HasSubstr("Gold 4321"));
+}
+
 TEST_F(Account, AFailedWriteIsNeverReportedAsDone)
 {
     auto& ann = player("Ann");

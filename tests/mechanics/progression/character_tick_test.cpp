@@ -1,6 +1,9 @@
+#include "core/storage/paths.hpp"
 #include "gameplay/events/wars.hpp"
 #include "mechanics/progression/character_tick.hpp"
 #include "support/game_test.hpp"
+
+#include <filesystem>
 
 class CharacterTick : public game_test {};
 
@@ -57,8 +60,16 @@ TEST_F(CharacterTick, AnIdlerGoesToTheVoidAndThenQuits)
 
     repeat(19, character_tick);
     EXPECT_TRUE(ann.valid);
+
+    // It waits for a save that works.
+    std::filesystem::create_directory(PLAYER_FOLDER / ".vesktmp");
+    repeat(2, character_tick);
+    EXPECT_TRUE(ann.valid);
+    expect_bug("Save_char_obj");
+    std::filesystem::remove(PLAYER_FOLDER / ".vesktmp");
     character_tick();
     EXPECT_FALSE(ann.valid);
+    EXPECT_THAT(read_game_file("player/Ann"), HasSubstr("Room 3002"));
 }
 
 TEST_F(CharacterTick, AnIdlerLeavesTheWarAndWillNotReturnToTheArena)
