@@ -65,15 +65,19 @@ std::string note_records(const note& item)
                        tilde_ended(item.subject), tilde_ended(item.text));
 }
 
-void save_spool(const spool& board)
+// Without the note that is left out, if any.
+bool save_spool(const spool& board, const note* left_out = nullptr)
 {
-    if (board.file_unreadable)
-        return log_bug("Save_spool: %s was not read, and stays as it is.", board.file.full());
+    if (board.file_unreadable) {
+        log_bug("Save_spool: %s was not read, and stays as it is.", board.file.full());
+        return false;
+    }
 
     std::string content;
     for (const note& item : board.notes)
-        content += note_records(item);
-    static_cast<void>(replace_file(board.file, content));
+        if (&item != left_out)
+            content += note_records(item);
+    return replace_file(board.file, content);
 }
 
 // The other names stay as they were typed, with the quotes that hold a guild's name together.
@@ -107,24 +111,36 @@ void load_note_files()
 bool append_note(note& item)
 {
     spool& board = spool_of(item.type);
+    if (!append_to_file(board.file, note_records(item)))
+        return false;
     board.notes.push_back(item);
-    return append_to_file(board.file, note_records(item));
+    return true;
 }
 
-void note_remove(const character& ch, note& item, bool for_everybody)
+bool note_remove(const character& ch, note& item, bool for_everybody)
 {
     spool& board = spool_of(item.type);
     const std::string others = recipients_without(ch.name, item.recipients);
     if (!for_everybody && !same_text(ch.name, item.sender) && !others.empty()) {
         if (item.recipients == others)
-            return;
+            return true;
+        const std::string before = item.recipients.str();
         item.recipients = others;
-    } else if (board.notes.remove(item)) {
-        recycle_note(item);
-    } else {
-        return log_bug("Note_remove: pnote not found.");
+        if (save_spool(board))
+            return true;
+        item.recipients = before;
+        return false;
     }
-    save_spool(board);
+
+    if (!board.notes.contains(item)) {
+        log_bug("Note_remove: pnote not found.");
+        return true;
+    }
+    if (!save_spool(board, &item))
+        return false;
+    board.notes.remove(item);
+    recycle_note(item);
+    return true;
 }
 
 bool is_note_to(const character& ch, const note& item)

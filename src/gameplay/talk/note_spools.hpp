@@ -22,10 +22,10 @@ spool& spool_of(int type);
 // A damaged file ends the process: the next rewrite would lose whatever follows the damage.
 void load_note_files();
 
-// False when the note is on its board but not in the file, and so will be gone after a restart.
+// A board changes only once its file has: false, with the board as it was, when the file could not be written.
 bool append_note(note& item);
 // Takes the character off the recipients. The note goes when nobody is left, the character wrote it, or for everybody.
-void note_remove(const character& ch, note& item, bool for_everybody);
+bool note_remove(const character& ch, note& item, bool for_everybody);
 
 bool is_note_to(const character& ch, const note& item);
 // False only of a note that the character has yet to read.

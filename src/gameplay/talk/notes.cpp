@@ -68,7 +68,8 @@ void remove_numbered(character& ch, std::string_view argument, int type, bool fo
     const int number = to_number(argument);
     if (!has_row(visible, number))
         return format_to_char(ch, "There aren't that many %s.", spool_of(type).name);
-    note_remove(ch, *visible[number], for_everybody);
+    if (!note_remove(ch, *visible[number], for_everybody))
+        return text_to_char("Could not open the file!\n\r", ch);
     text_to_char("Ok.\n\r", ch);
 }
 
@@ -153,11 +154,12 @@ void post_draft(character& ch, std::string_view, int type)
         if (d.edit_string == &draft->text)
             end_line_editor(d);
 
+    // A note that could not be written stays the writer's, to be posted again.
     draft->date = calendar_text(time_now);
     draft->date_stamp = time_now;
-    ch.pnote = nullptr;
     if (!append_note(*draft))
         return text_to_char("Could not open the file!\n\r", ch);
+    ch.pnote = nullptr;
     text_to_char("You have posted your current note. Thank you.\n\r", ch);
 }
 

@@ -1,3 +1,4 @@
+#include "core/storage/paths.hpp"
 #include "gameplay/talk/jukebox.hpp"
 #include "gameplay/talk/note_spools.hpp"
 #include "support/game_test.hpp"
@@ -110,6 +111,29 @@ TEST_F(Boards, RemovalsAreKeptOnDisk)
     type(cat, "idea remove 0");
     type(ann, "idea remove 0");
     EXPECT_THAT(read_game_file("area/ideas.not"), IsEmpty());
+}
+
+TEST_F(Boards, ABoardChangesOnlyOnceItsFileHas)
+{
+    auto& ann = player("Ann");
+    auto& bob = player("Bob");
+    post(ann, "note", "all", "kept");
+    const std::string kept = read_game_file("area/notes.not");
+    std::filesystem::remove(NOTE_FILE.full());
+    std::filesystem::create_directory(NOTE_FILE.full());
+
+    for (const char* line : {"note to all", "note subject lost"})
+        type(ann, line);
+    EXPECT_EQ(type(ann, "note post"), "Could not open the file!\n\r");
+    EXPECT_EQ(type(ann, "note remove 0"), "Could not open the file!\n\r");
+    EXPECT_EQ(type(bob, "note list"), "[  0N] Ann: kept\n\r");
+
+    std::filesystem::remove(NOTE_FILE.full());
+    write_game_file("area/notes.not", kept);
+    EXPECT_THAT(type(ann, "note post"), StartsWith("You have posted"));
+    EXPECT_EQ(type(bob, "note list"), "[  0N] Ann: kept\n\r[  1N] Ann: lost\n\r");
+    reload_spools();
+    EXPECT_EQ(type(bob, "note list"), "[  0N] Ann: kept\n\r[  1N] Ann: lost\n\r");
 }
 
 TEST_F(Boards, WritingNewsAndDeletingNeedTrust)
