@@ -176,12 +176,15 @@ void dispatch_line(descriptor& d)
         return_from_void(*ch);
     if (d.valid)
         route_line(d, d.command_line);
+    if (d.valid && d.connected != CONN_PLAYING)
+        note_login_progress(d);
     d.command_line.clear();
 }
 
 void run_game_pass()
 {
     accept_connections();
+    close_silent_connections();
     poll_connections();
     for_each_open_connection(drop_if_broken);
     for_each_open_connection(take_input);

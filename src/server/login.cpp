@@ -12,6 +12,20 @@
 
 namespace {
 
+// Before the password any line can be sent again and again, so only a line that leads further on counts as progress.
+bool is_at_the_door(connection_state state)
+{
+    return state == CONN_ASK_ANSI || state == CONN_ASK_NAME || state == CONN_ASK_PASSWORD ||
+           state == CONN_CONFIRM_NEW_NAME || state == CONN_NEW_PASSWORD || state == CONN_CONFIRM_PASSWORD;
+}
+
+// A password waiting to be checked is the server's delay, not the connection's.
+bool has_run_out_of_patience(const descriptor& d)
+{
+    return d.connected != CONN_PLAYING && d.connected != CONN_COPYOVER_RECOVER && d.command_line.empty() &&
+           time_now - d.waiting_since >= LOGIN_PATIENCE_SECONDS;
+}
+
 void turn_away(descriptor& d, std::string_view reason)
 {
     queue_to_descriptor(d, reason);
@@ -212,4 +226,17 @@ void nanny(descriptor& d, std::string_view line)
         log_bug("Nanny: bad d->connected %d.", d.connected);
         close_socket(d);
     }
+}
+
+void note_login_progress(descriptor& d)
+{
+    if (!is_at_the_door(d.connected))
+        d.waiting_since = time_now;
+}
+
+void close_silent_connections()
+{
+    for (descriptor& d : descriptor_list)
+        if (has_run_out_of_patience(d))
+            turn_away(d, "\n\rTime is up. Come back when you are ready to play.\n\r");
 }

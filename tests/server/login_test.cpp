@@ -1,6 +1,7 @@
 #include "core/storage/player_file.hpp"
 #include "core/world/group_table.hpp"
 #include "server/hot_restart.hpp"
+#include "server/login.hpp"
 #include "server/startup.hpp"
 #include "support/game_test.hpp"
 
@@ -227,6 +228,36 @@ TEST_F(Login, RefusalsCloseTheConnection)
     std::filesystem::create_directory(player_file_path("Cid"));
     refused({"Cid"}, "Your character could not be loaded.");
     expect_bug("cannot read");
+}
+
+TEST_F(Login, ConnectionsThatMakeNoProgressAreClosedInTime)
+{
+    auto& bob = player("Bob");
+    descriptor& silent = connect();
+    descriptor& repeating = connect();
+    descriptor& creating = connect();
+    type(repeating, "n");
+    dial(creating, {"n", "Ann", "y", "secret", "secret"});
+    const int64_t opened = time_now;
+
+    // At the door only the time since the connection opened counts; further on, the time since its last line.
+    time_now = opened + LOGIN_PATIENCE_SECONDS - 1;
+    type(repeating, "x");
+    type(creating, "help");
+    pulses(1);
+    EXPECT_TRUE(silent.valid && repeating.valid);
+    time_now = opened + LOGIN_PATIENCE_SECONDS;
+    pulses(1);
+    EXPECT_FALSE(silent.valid || repeating.valid);
+    EXPECT_THAT(heard(silent), HasSubstr("Time is up."));
+
+    time_now = opened + 2 * LOGIN_PATIENCE_SECONDS - 2;
+    pulses(1);
+    EXPECT_TRUE(creating.valid);
+    time_now = opened + 2 * LOGIN_PATIENCE_SECONDS - 1;
+    pulses(1);
+    EXPECT_FALSE(creating.valid);
+    EXPECT_TRUE(bob.valid && bob.desc);
 }
 
 TEST_F(Login, ALatePasswordMeetsTheCharacterAsItIsNow)

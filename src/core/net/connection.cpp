@@ -46,6 +46,7 @@ descriptor& adopt_connection(int socket, std::string_view host)
     descriptor& d = alloc_descriptor();
     d.socket = socket;
     d.host = host;
+    d.waiting_since = time_now;
     descriptor_list.push_front(d);
     return d;
 }

@@ -466,7 +466,8 @@ struct descriptor : pooled, list_node<> {
     int socket = -1;
     shared_text host;
     connection_state connected = CONN_ASK_ANSI;
-    bool ansi = false; // decides on colour until there is a character
+    bool ansi = false;         // decides on colour until there is a character
+    int64_t waiting_since = 0; // seconds; from when the login dialogue counts its patience
     character* ch = nullptr;
     character* original = nullptr; // an immortal's own character while switched
     descriptor* snooper = nullptr;
