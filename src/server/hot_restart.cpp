@@ -23,7 +23,7 @@ constexpr std::string_view FAREWELL =
 bool save_players_and_their_stakes()
 {
     cancel_auction();
-    const bool saved = save_all_players();
+    const bool saved = save_all_players().empty();
     write_statlist_if_changed();
     return saved;
 }

@@ -226,13 +226,13 @@ bool save_char_obj(character& body)
     return saved;
 }
 
-bool save_all_players()
+std::vector<std::string> save_all_players()
 {
-    bool all_saved = true;
+    std::vector<std::string> unsaved;
     for (character& ch : char_list)
         if (is_player(ch) && !save_char_obj(ch))
-            all_saved = false;
-    return all_saved;
+            unsaved.push_back(ch.name.str());
+    return unsaved;
 }
 
 bool save_remort_char(character& ch)

@@ -2,6 +2,9 @@
 
 #include "core/world/records.hpp"
 
+#include <string>
+#include <vector>
+
 // Safe to use as a file name, and no word of the game's own.
 bool name_is_acceptable(std::string_view name);
 std::string player_file_path(std::string_view name);
@@ -9,8 +12,8 @@ std::string player_file_path(std::string_view name);
 // False when the file could not be written; the old one is then untouched.
 bool save_char_obj(character& ch);
 
-// Every player in the world, link-dead ones too. False when one of them could not be saved.
-bool save_all_players();
+// Every player in the world, link-dead ones too. Answers the names of those that could not be saved.
+std::vector<std::string> save_all_players();
 
 enum class load_result { no_such_player, loaded, damaged };
 

@@ -58,15 +58,53 @@ void end_switch(descriptor& d)
     report_deed(act_format("$N returns from %s.", mob.short_descr), own, WIZNET_SWITCHES);
 }
 
+// An immortal who was told what could not be saved stops the game by typing the same command again within this time.
+constexpr int64_t SECOND_TIME_SECONDS = 60;
+
+struct stop_warning {
+    ref<character> immortal;
+    std::string_view command;
+    int64_t until = 0;
+};
+stop_warning last_warning;
+
+// Saves what closing would lose. Unless it is all saved, only the second time does the command go on.
+bool may_close_game(character& ch, std::string_view command)
+{
+    const std::string unsaved = save_before_closing();
+    if (unsaved.empty())
+        return true;
+
+    const bool second_time =
+        last_warning.immortal == &ch && last_warning.command == command && time_now <= last_warning.until;
+    if (second_time) {
+        log_format("%s stops the game with %s unsaved.", ch.name, unsaved);
+        return true;
+    }
+    last_warning = {ch, command, time_now + SECOND_TIME_SECONDS};
+    format_to_char(ch, "Could not save: %s.\n\rType %s again within a minute to stop the game all the same.\n\r",
+                   unsaved, command);
+    return false;
+}
+
 } // namespace
+
+std::string save_before_closing()
+{
+    cancel_auction();
+    std::vector<std::string> unsaved = save_all_players();
+    if (!save_guilds())
+        unsaved.emplace_back("the guilds");
+
+    std::string listed;
+    for (const std::string& name : unsaved)
+        listed += (listed.empty() ? "" : ", ") + name;
+    return listed;
+}
 
 void close_game(std::string_view farewell)
 {
     shutdown_requested = true;
-    cancel_auction();
-    save_all_players();
-    save_guilds();
-
     for (const descriptor& d : descriptor_list)
         if (d.ch && !farewell.empty())
             format_to_char(*d.ch, "%s\n\r", farewell);
@@ -88,6 +126,8 @@ void do_reboo(character& ch, std::string_view)
 
 void do_reboot(character& ch, std::string_view)
 {
+    if (!may_close_game(ch, "reboot"))
+        return;
     if (acts_openly(ch))
         do_gecho(ch, CLOSING_WORDS);
     close_game("");
@@ -100,6 +140,8 @@ void do_shutdow(character& ch, std::string_view)
 
 void do_shutdown(character& ch, std::string_view)
 {
+    if (!may_close_game(ch, "shutdown"))
+        return;
     if (acts_openly(ch)) {
         const std::string note = format_text("Shutdown by %s.", ch.name);
         append_tagged_line(ch, SHUTDOWN_FILE, note);

@@ -2,11 +2,16 @@
 
 #include "core/world/records.hpp"
 
+#include <string>
+
 constexpr std::string_view CLOSING_WORDS = "The {Mg{ma{Mm{me {Mc{mu{Mb{me{x comes slamming down, as Morvek strides "
                                            "forth ready to battle the forces of the {RC{Do{Rd{De{x";
 
-// Saves every player and the guilds, sends the farewell to whoever has a character, and closes every connection. The
-// game loop ends with this pass. Areas are not saved.
+// Every player and the guilds, with the auction's stakes back in their owners' hands; not the areas. Answers the names
+// of what could not be saved, listed, or nothing.
+std::string save_before_closing();
+// Sends the farewell to whoever has a character and closes every connection, unsaved. The game loop ends with this
+// pass.
 void close_game(std::string_view farewell);
 
 // Before a body that staff left by switching, or are switched into, leaves the world.

@@ -18,8 +18,14 @@ void warn_everyone(std::string_view text)
             format_to_char(*d.ch, "\n\r{D[{RWARNING{D]{c {Y%s\n\r", text);
 }
 
+// Until everything is saved, the last step is tried again at every tick.
 void timed_reboot()
 {
+    if (const std::string unsaved = save_before_closing(); !unsaved.empty()) {
+        log_bug("Timed_reboot: could not save %s.", unsaved);
+        return wiznet_broadcast(act_format("The reboot waits: could not save %s.", unsaved), nullptr, nullptr, {}, {},
+                                0);
+    }
     close_game(format_text("%s\n\r{WMorvek{x taps the {BG{wu{Wa{Br{wd{Wi{Ba{Wn{x {RI{Wn{Gs{Ri{Wg{Gn{Ri{Wa{x on his "
                            "chest twice, and says loudly {W'{YREBOOT{G!!{W'{x",
                            CLOSING_WORDS));

@@ -269,6 +269,51 @@ TEST_F(ClosingTheGame, AShutdownIsNotedAndMustBeSpelledOut)
     EXPECT_EQ(read_game_file("area/shutdown.txt"), "[ 3001] Odo: Shutdown by Odo.\n");
 }
 
+TEST_F(ClosingTheGame, WhatCannotBeSavedIsNamedAndOnlyTheSameCommandAgainGoesOn)
+{
+    auto& odo = immortal("Odo");
+    auto& ina = immortal("Ina");
+    auto& bob = player("Bob");
+    std::filesystem::create_directory(PLAYER_FOLDER / ".vesktmp");
+    std::filesystem::create_directory(std::filesystem::path{GUILD_FILE.full()}.replace_filename(".vesktmp"));
+
+    EXPECT_EQ(type(odo, "reboot"), "Could not save: Bob, Ina, Odo, the guilds.\n\r"
+                                   "Type reboot again within a minute to stop the game all the same.\n\r");
+    // Only the next reboot or shutdown of the same immortal, and only the same one of the two, within the minute.
+    for (const char* line : {"shutdown", "reboot"})
+        EXPECT_THAT(type(ina, line), HasSubstr("Could not save")) << line;
+    EXPECT_THAT(type(odo, "shutdown"), HasSubstr("Type shutdown again"));
+    time_now += 61;
+    EXPECT_THAT(type(odo, "shutdown"), HasSubstr("Type shutdown again"));
+    EXPECT_FALSE(shutdown_requested);
+    EXPECT_THAT(heard(bob), Not(HasSubstr("comes slamming down")));
+    EXPECT_FALSE(file_exists(SHUTDOWN_FILE));
+
+    type(odo, "shutdown");
+    EXPECT_TRUE(shutdown_requested && descriptor_list.empty());
+    EXPECT_THAT(heard(bob), HasSubstr("comes slamming down"));
+    expect_bug("Save_char_obj");
+    expect_bug("Open_guild");
+}
+
+TEST_F(ClosingTheGame, TheCountdownWaitsForASaveThatWorks)
+{
+    auto& odo = immortal("Odo");
+    odo.wiznet = WIZNET_ON;
+    type(odo, "treboot 1");
+    std::filesystem::create_directory(PLAYER_FOLDER / ".vesktmp");
+    for (int step = 0; step < 3; ++step)
+        timed_reboot_tick();
+    EXPECT_FALSE(shutdown_requested);
+    EXPECT_THAT(heard(odo), HasSubstr("The reboot waits: could not save Odo."));
+    expect_bug("could not save Odo");
+    expect_bug("Save_char_obj");
+
+    std::filesystem::remove(PLAYER_FOLDER / ".vesktmp");
+    timed_reboot_tick();
+    EXPECT_TRUE(shutdown_requested);
+}
+
 TEST_F(ClosingTheGame, TheCountdownCanBeStoppedAndWaitsForAConnection)
 {
     auto& odo = immortal("Odo");
