@@ -11,11 +11,12 @@ constexpr int PLAYER_FILE_VERSION = 6;
 // The ticks that a player waits for the next quest after leaving in the middle of one.
 constexpr int ABANDONED_QUEST_WAIT = 10;
 
+// A player who idles in the void, or whom staff loaded without a connection, belongs where it was before.
 int saved_room_vnum(const character& ch)
 {
     if (!ch.in_room)
         return ROOM_VNUM_TEMPLE;
-    if (ch.in_room->vnum == ROOM_VNUM_VOID && ch.pre_void_room)
+    if (ch.pre_void_room && (ch.in_room->vnum == ROOM_VNUM_VOID || !ch.desc))
         return ch.pre_void_room->vnum;
     return ch.in_room->vnum;
 }

@@ -74,13 +74,15 @@ void do_punload(character& ch, std::string_view argument)
     if (!can_be_released(*victim))
         return text_to_char("I dont think that would be a good idea...\n\r", ch);
 
+    // Saved in its own room wherever it stands, so this also tells whether the quit can go through.
+    if (!save_char_obj(*victim))
+        return act("$N could not be saved, so $E stays.", ch, {}, victim, TO_ACTOR, POSITION_DEAD);
+
     if (room_index* home = victim->pre_void_room) {
         relocate_char(*victim, home);
         if (victim->pet)
             relocate_char(*victim->pet, home);
     }
-    if (victim->valid)
-        save_char_obj(*victim);
     act("$n has released $N back to the Pattern.", ch, {}, victim, TO_ROOM);
     if (victim->valid)
         do_quit(*victim, "");

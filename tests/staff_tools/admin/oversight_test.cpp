@@ -467,6 +467,14 @@ TEST_F(OfflinePlayers, ALoadedPlayerComesToTheActorAndGoesBackToItsRoom)
     EXPECT_EQ(loaded->pet->in_room, odo.in_room);
 
     type(odo, "set char bob gold 55");
+    EXPECT_THAT(save_all_players(), IsEmpty());
+    EXPECT_THAT(read_game_file("player/Bob"), HasSubstr("Room 3004"));
+
+    std::filesystem::create_directory(PLAYER_FOLDER / ".vesktmp");
+    EXPECT_EQ(type(odo, "punload bob"), "Bob could not be saved, so he stays.\n\r");
+    EXPECT_EQ(find_player("Bob")->in_room, odo.in_room);
+    expect_bug("Save_char_obj");
+    std::filesystem::remove(PLAYER_FOLDER / ".vesktmp");
     type(odo, "punload bob");
     EXPECT_EQ(find_player("Bob"), nullptr);
     EXPECT_THAT(read_game_file("player/Bob"), AllOf(HasSubstr("Room 3004"), HasSubstr("Gold 55"), HasSubstr("#PET")));
