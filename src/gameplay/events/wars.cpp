@@ -292,14 +292,22 @@ bool count_casualty(character& fighter)
 
 // Before the battle nobody has fought, so one who leaves is taken off the roll and out of the pool, and nobody wins by
 // it; the last join tick calls off a war that has too few left.
+// A team that loses its leader so is led by one who waits for a team, so that a battle never begins with a team empty.
 void leave_before_battle(character& ch)
 {
     --war_fighter_count;
-    for (const war_team* team : {&red_team, &blue_team})
-        if (ch.plr2.has(team->member_bit))
-            --team->count;
     war_prize = std::max(0, war_prize - std::max(0, ch.level));
+    const flags<plr2_flag> roles = ch.plr2;
     leave_war(ch);
+    for (const war_team* team : {&red_team, &blue_team}) {
+        if (!roles.has(team->member_bit))
+            continue;
+        --team->count;
+        if (character* waiting = first_player_with(PLR2_AWAITING_TEAM); roles.has(team->leader_bit) && waiting) {
+            waiting->plr2.clear(PLR2_AWAITING_TEAM);
+            take_the_lead(*waiting, *team);
+        }
+    }
 }
 
 } // namespace
@@ -341,6 +349,12 @@ void war_tick()
 void war_fighter_defeated(character& victor, character& fighter)
 {
     end_life(fighter);
+    if (war_battle_state == 0) {
+        leave_before_battle(fighter);
+        restore_vitals(fighter);
+        strip_affects(fighter);
+        return transport_and_look(fighter, ROOM_VNUM_WAR_EXIT);
+    }
     if (is_single_war_fighter(fighter))
         add_saturating(fighter.pcdata->arena_losses, 1);
     fighter.plr2.clear(PLR2_WAR | PLR2_SINGLE_WAR);

@@ -183,11 +183,13 @@ TEST_F(Wars, LeavingBeforeTheBattleCrownsNobodyAndTheWarIsCalledOff)
             fighter.timer = 12;
             pulses(PULSE_TICK);
         },
+        [](character& fighter) { damage(fighter, fighter, 5000, sn_poison, DAM_POISON, false); },
     };
     for (const int kind : {WAR_SINGLE, WAR_TEAM})
         for (const auto& leave : routes) {
-            SCOPED_TRACE(kind);
+            SCOPED_TRACE(kind * 10 + static_cast<int>(&leave - routes));
             const ref<character> dee = player("Dee", {.level = 30});
+            ann->timer = 0;
             type(*odo, format_text("startwar %d 1 101", kind));
             type(*ann, "war");
             type(*dee, "war");
@@ -207,6 +209,21 @@ TEST_F(Wars, LeavingBeforeTheBattleCrownsNobodyAndTheWarIsCalledOff)
             if (dee)
                 extract_char(*dee, true);
         }
+}
+
+TEST_F(Wars, AFighterWaitingForATeamLeadsOneThatLosesItsLeaderBeforeTheBattle)
+{
+    auto& cy = player("Cy", {.level = 30});
+    type(*odo, "startwar 2 1 101");
+    for (character* fighter : {ann, bob, &cy})
+        type(*fighter, "war");
+    extract_char(*bob, true);
+
+    EXPECT_THAT(heard(*odo), HasSubstr("Cy is now leader of the Blue team."));
+    event_ticks(3);
+    EXPECT_FALSE(is_same_war_team(*ann, cy));
+    EXPECT_EQ(war_red_count, 1);
+    EXPECT_EQ(war_blue_count, 1);
 }
 
 TEST_F(Wars, BadDeclarationsAndJoinsAreRefused)
