@@ -176,7 +176,10 @@ bool read_from_descriptor(descriptor& d)
         return false;
     }
 
-    for (std::array<char, INPUT_LIMIT> block; d.inbuf.size() < INPUT_LIMIT;) {
+    // At most a buffer's worth a pass, so that the rest of a cut line, which is thrown away as it comes, cannot hold
+    // the game here for as long as a sender keeps it coming.
+    std::size_t received = 0;
+    for (std::array<char, INPUT_LIMIT> block; d.inbuf.size() < INPUT_LIMIT && received < INPUT_LIMIT;) {
         const std::ptrdiff_t count = platform::receive_bytes(d.socket, {block.data(), INPUT_LIMIT - d.inbuf.size()});
         if (count == 0) {
             log_line("EOF encountered on read.");
@@ -188,12 +191,13 @@ bool read_from_descriptor(descriptor& d)
             log_system_error("Read_from_descriptor");
             return false;
         }
+        received += static_cast<std::size_t>(count);
         if (take_in(d, {block.data(), static_cast<std::size_t>(count)}))
             return true;
     }
 
     // Lines that wait are taken one a pass, unless the typist is held back: then the guard above closes the connection.
-    if (d.inbuf.find_first_of(LINE_ENDS) == d.inbuf.npos)
+    if (d.inbuf.size() >= INPUT_LIMIT && d.inbuf.find_first_of(LINE_ENDS) == d.inbuf.npos)
         make_room_in_line(d);
     return true;
 }

@@ -135,6 +135,16 @@ TEST_F(GamePass, ALineLongerThanTheInputIsCutAndTheConnectionStays)
     EXPECT_THAT(log_text(), Not(HasSubstr("EOF encountered")));
 }
 
+TEST_F(GamePass, TheRestOfACutLineIsThrownAwayABufferAtATime)
+{
+    descriptor& d = *player("Ann").desc;
+    send(d, "say " + std::string(40000, 'x') + "\nsay next\n");
+    pulses(3);
+    EXPECT_THAT(heard(d), AllOf(HasSubstr("Line too long."), Not(HasSubstr("next"))));
+    pulses(40);
+    EXPECT_THAT(heard(d), HasSubstr("You say 'next'"));
+}
+
 TEST_F(GamePass, TheTickComesOnTheFirstPulseAndEveryMinuteAfter)
 {
     auto& ivo = immortal("Ivo");
