@@ -1,8 +1,10 @@
 #include "platform/files.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,6 +76,126 @@ bool write_to_disk(const std::string& path, std::string_view content, bool owner
     return file && write_all(file.handle(), content) && ::fsync(file.handle()) == 0;
 }
 
+// Batches name their temporaries apart from the single writer's, so that a journal can only ever rename its own.
+constexpr std::string_view BATCH_TEMPORARY = ".vesktmp.";
+constexpr std::string_view JOURNAL_END = "End ";
+
+std::string folder_of(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string name_of(const std::string& path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+bool write_new_file(const std::string& path, std::string_view content, bool owner_only)
+{
+    const open_file file{path, O_WRONLY | O_CREAT | O_EXCL, owner_only ? 0600u : 0666u};
+    return file && write_all(file.handle(), content);
+}
+
+bool sync_one(const std::string& path, int mode)
+{
+    const open_file file{path, mode};
+    return file && ::fsync(file.handle()) == 0;
+}
+
+// Every step of a batch that waits for the disk goes through here: the files' content and the folders' names.
+bool make_durable(const std::vector<std::string>& files, const std::set<std::string>& folders)
+{
+    return std::ranges::all_of(files, [](const std::string& file) { return sync_one(file, O_RDONLY); }) &&
+           std::ranges::all_of(folders,
+                               [](const std::string& folder) { return sync_one(folder, O_RDONLY | O_DIRECTORY); });
+}
+
+struct rename_step {
+    std::string temporary;
+    std::string target;
+};
+
+std::string relative_to(const std::string& root, const std::string& path)
+{
+    const std::string prefix = root + '/';
+    return path.starts_with(prefix) ? path.substr(prefix.size()) : path;
+}
+
+std::string under(const std::string& root, std::string_view path)
+{
+    return path.starts_with('/') ? std::string{path} : root + '/' + std::string{path};
+}
+
+std::string journal_text(const std::vector<rename_step>& steps, const std::string& root)
+{
+    std::string text;
+    for (const rename_step& step : steps)
+        text.append(relative_to(root, step.temporary)).append("\t").append(relative_to(root, step.target)).append("\n");
+    return text.append(JOURNAL_END).append(std::to_string(steps.size())).append("\n");
+}
+
+// The steps of a journal, and whether it is whole: its last line counts the lines before it. A line that could not have
+// come from replace_files makes it not whole.
+std::pair<std::vector<rename_step>, bool> read_journal(std::string_view text, const std::string& root)
+{
+    std::vector<rename_step> steps;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == text.npos)
+            break;
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end + 1);
+        if (line.starts_with(JOURNAL_END))
+            return {steps, text.empty() && line.substr(JOURNAL_END.size()) == std::to_string(steps.size())};
+
+        const std::size_t tab = line.find('\t');
+        if (tab == line.npos)
+            break;
+        rename_step step{under(root, line.substr(0, tab)), under(root, line.substr(tab + 1))};
+        if (folder_of(step.temporary) != folder_of(step.target) ||
+            !name_of(step.temporary).starts_with(BATCH_TEMPORARY))
+            break;
+        steps.push_back(std::move(step));
+    }
+    return {steps, false};
+}
+
+bool rename_all(const std::vector<rename_step>& steps)
+{
+    bool all_renamed = true;
+    int reason = 0;
+    for (const rename_step& step : steps)
+        if (std::rename(step.temporary.c_str(), step.target.c_str()) != 0 && errno != ENOENT) {
+            all_renamed = false;
+            reason = errno;
+        }
+    errno = reason;
+    return all_renamed;
+}
+
+std::set<std::string> folders_of(const std::vector<rename_step>& steps)
+{
+    std::set<std::string> folders;
+    for (const rename_step& step : steps)
+        folders.insert(folder_of(step.target));
+    return folders;
+}
+
+// The journal is gone for good before any temporary of a later batch can take a name that it lists.
+bool remove_journal(const std::string& journal)
+{
+    return (::unlink(journal.c_str()) == 0 || errno == ENOENT) && make_durable({}, {folder_of(journal)});
+}
+
+void remove_temporaries(const std::vector<rename_step>& steps)
+{
+    const int reason = errno;
+    for (const rename_step& step : steps)
+        ::unlink(step.temporary.c_str());
+    errno = reason;
+}
+
 } // namespace
 
 bool open_reserve_file()
@@ -94,6 +216,80 @@ bool replace_file(const std::string& path, std::string_view content, bool owner_
     ::unlink(temporary.c_str());
     errno = reason;
     return false;
+}
+
+batch_outcome replace_files(const std::vector<new_file>& files, const std::string& journal, const std::string& root,
+                            std::string& culprit)
+{
+    culprit = journal;
+    // A journal that an earlier batch could not finish goes first, or its renames would undo this batch's.
+    if (finish_journal(journal, root) == journal_outcome::failed)
+        return batch_outcome::not_written;
+
+    std::vector<rename_step> steps;
+    for (const new_file& file : files) {
+        if (file.path.find_first_of("\t\n") != std::string::npos) {
+            culprit = file.path;
+            errno = EINVAL;
+            return batch_outcome::not_written;
+        }
+        steps.push_back(
+            {folder_of(file.path) + '/' + std::string{BATCH_TEMPORARY} + std::to_string(steps.size()), file.path});
+    }
+
+    std::vector<std::string> temporaries;
+    for (const rename_step& step : steps)
+        temporaries.push_back(step.temporary);
+    const std::set<std::string> folders = folders_of(steps);
+
+    // A rename onto a folder is the one failure that can be seen coming, and it would stop every boot after.
+    for (const rename_step& step : steps) {
+        struct stat status;
+        if (::lstat(step.target.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+            culprit = step.target;
+            errno = EISDIR;
+            return batch_outcome::not_written;
+        }
+    }
+
+    remove_temporaries(steps);
+    bool durable = true;
+    for (std::size_t index = 0; durable && index < files.size(); ++index)
+        if (!(durable = write_new_file(steps[index].temporary, files[index].content, files[index].owner_only)))
+            culprit = files[index].path;
+    if (durable && !(durable = make_durable(temporaries, folders)))
+        culprit = files.front().path;
+    culprit = durable ? journal : culprit;
+    durable = durable && write_new_file(journal, journal_text(steps, root), false) &&
+              make_durable({journal}, {folder_of(journal)});
+    if (!durable) {
+        remove_temporaries(steps);
+        const int reason = errno;
+        ::unlink(journal.c_str());
+        errno = reason;
+        return batch_outcome::not_written;
+    }
+
+    if (rename_all(steps) && make_durable({}, folders) && remove_journal(journal))
+        return batch_outcome::written;
+    return batch_outcome::left_to_journal;
+}
+
+journal_outcome finish_journal(const std::string& journal, const std::string& root)
+{
+    const std::optional<std::string> text = read_file(journal);
+    if (!text)
+        return file_exists(journal) ? journal_outcome::failed : journal_outcome::none;
+
+    const auto [steps, whole] = read_journal(*text, root);
+    if (!whole) {
+        remove_temporaries(steps);
+        return make_durable({}, folders_of(steps)) && remove_journal(journal) ? journal_outcome::discarded
+                                                                              : journal_outcome::failed;
+    }
+    return rename_all(steps) && make_durable({}, folders_of(steps)) && remove_journal(journal)
+               ? journal_outcome::finished
+               : journal_outcome::failed;
 }
 
 bool append_to_file(const std::string& path, std::string_view content)

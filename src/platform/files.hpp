@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A failed operation leaves its reason in errno.
 namespace platform {
@@ -13,6 +14,42 @@ bool open_reserve_file();
 
 // Writes a temporary file beside the target, forces it to the disk and renames it.
 bool replace_file(const std::string& path, std::string_view content, bool owner_only);
+
+// Files that belong together, replaced all at once through a journal: every new file is written beside its target
+// under a temporary name and made durable, the list of renames is written to the journal and made durable, the files
+// are renamed, their folders made durable and the journal removed. The journal being on the disk is the moment the
+// batch counts as written: before it, the old files stand; after it, finish_journal completes what a kill or a failure
+// left undone. Paths in the journal are kept relative to `root`, so that the game folder may move in between.
+struct new_file {
+    std::string path;
+    std::string content;
+    bool owner_only = false;
+};
+
+enum class batch_outcome {
+    written,
+    // Nothing was replaced: the old files stand, and errno tells why.
+    not_written,
+    // The journal is on the disk, but a rename or a sync failed (errno): the journal stays for finish_journal.
+    left_to_journal,
+};
+
+// `culprit` is set to the path whose write or sync failed: one of the files, one of their folders or the journal.
+batch_outcome replace_files(const std::vector<new_file>& files, const std::string& journal, const std::string& root,
+                            std::string& culprit);
+
+enum class journal_outcome {
+    none,
+    // A whole journal, whose renames are now done.
+    finished,
+    // One that was cut short while it was written: its temporaries are gone and the old files stand.
+    discarded,
+    // It could not be completed or removed (errno); it stays for the next try.
+    failed,
+};
+
+journal_outcome finish_journal(const std::string& journal, const std::string& root);
+
 // Cuts a partly written addition off again.
 bool append_to_file(const std::string& path, std::string_view content);
 std::optional<std::string> read_file(const std::string& path);

@@ -56,6 +56,10 @@ void set_weather()
 
 void boot_db()
 {
+    // A save of several files that was cut short is put right before a single file of it is read.
+    if (!finish_interrupted_save())
+        std::exit(1);
+
     boot_in_progress = true;
     random_init(time_now);
     set_calendar();

@@ -365,9 +365,9 @@ TEST_F(HotRestart, NothingIsGivenUpWhileAWriteFails)
     character& imm = immortal("Imm");
     const descriptor& stranger = connect();
 
-    std::filesystem::create_directory("../player/.vesktmp");
+    std::filesystem::create_directory("../player/.vesktmp.0");
     EXPECT_EQ(type(imm, "copyover"), "Copyover FAILED!\n\r");
-    expect_bug("Save_char_obj: fopen");
+    expect_bug("Save_all_players: fopen");
 
     std::filesystem::create_directory("../data/.vesktmp");
     EXPECT_EQ(type(imm, "copyover"), "Copyover file not writeable, aborted.\n\r");

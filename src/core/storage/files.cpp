@@ -1,6 +1,7 @@
 #include "core/storage/files.hpp"
 
 #include "core/core.hpp"
+#include "core/storage/paths.hpp"
 #include "platform/files.hpp"
 
 #include <filesystem>
@@ -48,6 +49,60 @@ bool replace_file(const std::string& path, std::string_view content, file_access
     if (platform::replace_file(path, content, access == file_access::owner_only))
         return true;
     log_system_error(path);
+    return false;
+}
+
+void file_batch::add(std::string_view path, std::string content, file_access access)
+{
+    std::string full = path.starts_with('/') ? std::string{path} : AREA_FOLDER / path;
+    const auto earlier = std::ranges::find(files_, full, &entry::path);
+    if (earlier != files_.end())
+        earlier->content = std::move(content);
+    else
+        files_.push_back({std::string{path}, std::move(full), std::move(content), access});
+}
+
+bool file_batch::commit()
+{
+    std::vector<platform::new_file> files;
+    for (entry& file : files_)
+        files.push_back({file.path, std::move(file.content), file.access == file_access::owner_only});
+    const std::vector<entry> added = std::exchange(files_, {});
+    failed_.clear();
+    if (files.empty())
+        return true;
+
+    std::string culprit;
+    switch (platform::replace_files(files, SAVE_JOURNAL_FILE, install_root, culprit)) {
+    case platform::batch_outcome::written:
+        return true;
+    case platform::batch_outcome::left_to_journal:
+        log_system_error(SAVE_JOURNAL_FILE.full() + " (the next boot completes it)");
+        return true;
+    case platform::batch_outcome::not_written:
+        break;
+    }
+    log_system_error(culprit);
+    const auto named = std::ranges::find(added, culprit, &entry::path);
+    failed_ = named != added.end() ? named->given : culprit;
+    return false;
+}
+
+bool finish_interrupted_save()
+{
+    switch (platform::finish_journal(SAVE_JOURNAL_FILE, install_root)) {
+    case platform::journal_outcome::none:
+        return true;
+    case platform::journal_outcome::finished:
+        log_line("Completed the save that was interrupted, as its journal lists it.");
+        return true;
+    case platform::journal_outcome::discarded:
+        log_line("Discarded a save that was interrupted before its journal was whole; the files before it stand.");
+        return true;
+    case platform::journal_outcome::failed:
+        break;
+    }
+    log_system_error(SAVE_JOURNAL_FILE.full());
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct character;
 
@@ -21,6 +22,37 @@ bool is_file_damaged(std::string_view path);
 // The whole content at once, or the old file untouched. A failure is reported on the error stream.
 [[nodiscard]] bool replace_file(const std::string& path, std::string_view content,
                                 file_access access = file_access::everyone);
+
+// The one writer of files that belong together (linked areas, a batch of players): all of them are replaced, or none.
+// Nothing reaches the disk before commit.
+class file_batch {
+public:
+    // A path without a folder is in the area folder, like every other file name of the game. A path that was added
+    // already takes the new content.
+    void add(std::string_view path, std::string content, file_access access = file_access::everyone);
+    bool empty() const { return files_.empty(); }
+
+    // False, with the reason on the error stream, when the old files stand. True once every file is in place, or
+    // certain to be put there by the next boot, when a rename failed after the set was recorded (that is logged too).
+    [[nodiscard]] bool commit();
+
+    // After a failed commit, the path that failed as it was added; the journal's when it was not one of the files.
+    const std::string& failed() const { return failed_; }
+
+private:
+    struct entry {
+        std::string given;
+        std::string path;
+        std::string content;
+        file_access access;
+    };
+    std::vector<entry> files_;
+    std::string failed_;
+};
+
+// Before the boot reads anything: completes or discards the save that a kill or a failure interrupted, and logs which.
+// False when that could not be done, and the boot must not go on.
+[[nodiscard]] bool finish_interrupted_save();
 
 // Adds all of the content or none of it. A failure is reported on the error stream.
 [[nodiscard]] bool append_to_file(const std::string& path, std::string_view content);

@@ -35,6 +35,9 @@ constexpr game_path MUSIC_FILE{"area/music.txt"};
 constexpr game_path RANKINGS_FILE{"area/statlist.lst"};
 constexpr game_path SLAY_FILE{"text/slay.txt"};
 
+// Where a save of several files records them until all are in place; the boot finishes what it finds there.
+constexpr game_path SAVE_JOURNAL_FILE{"data/save.journal"};
+
 constexpr game_path NOTE_FILE{"area/notes.not"};
 constexpr game_path IDEA_FILE{"area/ideas.not"};
 constexpr game_path PENALTY_FILE{"area/penal.not"};

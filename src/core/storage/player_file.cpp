@@ -201,7 +201,10 @@ std::string remort_file_name(std::string_view name)
     return capitalize_word(name).append(REMORT_SUFFIX);
 }
 
-bool save_char_obj(character& body)
+namespace {
+
+// False when the password could not be made safe to write; the batch is then as it was.
+bool add_player_files(character& body, file_batch& batch)
 {
     character& ch = body.desc && body.desc->original ? *body.desc->original : body;
     if (is_npc(ch))
@@ -219,19 +222,43 @@ bool save_char_obj(character& body)
     record_writer talents;
     write_skill_file(ch, talents);
 
-    // Talents that are stored without the points paid for them would be free.
-    const bool saved = store(player_file_path(ch.name), player, "Save_char_obj: fopen") &&
-                       store(talent_file_path(ch.name), talents, "Save_char_skills: fopen");
+    // Talents that are stored without the points paid for them would be free, so the two go together.
+    batch.add(player_file_path(ch.name), player.text(), file_access::owner_only);
+    batch.add(talent_file_path(ch.name), talents.text(), file_access::owner_only);
     update_top_stats(ch, false);
-    return saved;
+    return true;
+}
+
+} // namespace
+
+bool save_char_obj(character& ch)
+{
+    file_batch batch;
+    if (!add_player_files(ch, batch))
+        return false;
+    if (batch.commit())
+        return true;
+    log_bug("Save_char_obj: fopen");
+    return false;
 }
 
 std::vector<std::string> save_all_players()
 {
+    file_batch batch;
     std::vector<std::string> unsaved;
-    for (character& ch : char_list)
-        if (is_player(ch) && !save_char_obj(ch))
-            unsaved.push_back(ch.name.str());
+    std::vector<std::string> in_batch;
+    for (character& ch : char_list) {
+        if (!is_player(ch))
+            continue;
+        if (add_player_files(ch, batch))
+            in_batch.emplace_back(ch.name.str());
+        else
+            unsaved.emplace_back(ch.name.str());
+    }
+    if (!batch.commit()) {
+        log_bug("Save_all_players: fopen");
+        unsaved.insert(unsaved.end(), in_batch.begin(), in_batch.end());
+    }
     return unsaved;
 }
 

@@ -12,7 +12,8 @@ std::string player_file_path(std::string_view name);
 // False when the file could not be written; the old one is then untouched.
 bool save_char_obj(character& ch);
 
-// Every player in the world, link-dead ones too. Answers the names of those that could not be saved.
+// Every player in the world, link-dead ones too, all in one batch: either all their files are replaced or none. Answers
+// the names of those that could not be saved (all of them when the batch failed); empty when every one was.
 std::vector<std::string> save_all_players();
 
 enum class load_result { no_such_player, loaded, damaged };

@@ -37,7 +37,7 @@ bool may_save(const character& ch, const area_set& areas)
     return std::ranges::all_of(areas, [&](const area* region) { return may_build(ch, *region); });
 }
 
-// Answers those that were written.
+// Answers those that are to be written when the save finishes.
 area_set save_list_and_areas(world_save& save, const area_set& areas)
 {
     // Writing ends ties, so they are all looked at first.
@@ -64,10 +64,16 @@ void clear_changed_marks(const area_set& areas)
         region->flags.clear(AREA_CHANGED);
 }
 
-void save_world_of(world_save& save, const area_set& areas)
+// Answers those that were written.
+area_set save_world_of(world_save& save, const area_set& areas)
 {
     save.save_guild_data();
-    clear_changed_marks(save_list_and_areas(save, areas));
+    return save_list_and_areas(save, areas);
+}
+
+area_set written_if_finished(world_save& save, const area_set& written)
+{
+    return save.finish() ? written : area_set{};
 }
 
 void report(const world_save& save, std::string_view success, const character& ch)
@@ -89,6 +95,7 @@ void asave_number(character& ch, int number)
 
     world_save save;
     save_list_and_areas(save, areas);
+    static_cast<void>(save.finish());
     report(save, "", ch);
 }
 
@@ -99,9 +106,10 @@ void asave_world(character& ch)
         return text_to_char(NOT_A_BUILDER, ch);
 
     world_save save;
-    save_world_of(save, areas);
+    const area_set written = save_world_of(save, areas);
     if (ch.pcdata && ch.pcdata->security == HELP_SECURITY)
         save.open_help();
+    clear_changed_marks(written_if_finished(save, written));
     report(save, "You saved the world.\n\r", ch);
 }
 
@@ -113,7 +121,7 @@ void asave_changed(character& ch)
         return text_to_char(NOT_A_BUILDER, ch);
 
     world_save save;
-    const area_set written = save_list_and_areas(save, areas);
+    const area_set written = written_if_finished(save, save_list_and_areas(save, areas));
     clear_changed_marks(written);
 
     text_to_char("Saved zones:\n\r", ch);
@@ -147,7 +155,7 @@ void asave_area(character& ch)
         return text_to_char(NOT_A_BUILDER, ch);
 
     world_save save;
-    clear_changed_marks(save_list_and_areas(save, areas));
+    clear_changed_marks(written_if_finished(save, save_list_and_areas(save, areas)));
     report(save, "Area saved.\n\r", ch);
 }
 
@@ -163,6 +171,7 @@ void asave_list(character& ch)
 {
     world_save save;
     save.save_area_list();
+    static_cast<void>(save.finish());
     report(save, "", ch);
 }
 
@@ -170,6 +179,7 @@ void asave_helps(character& ch)
 {
     world_save save;
     save.open_help();
+    static_cast<void>(save.finish());
     report(save, "Helps Saved.\n\r", ch);
 }
 
@@ -195,7 +205,7 @@ constexpr asave_keyword asave_keywords[] = {
 bool save_world()
 {
     world_save save;
-    save_world_of(save, areas_where([](const area&) { return true; }));
+    clear_changed_marks(written_if_finished(save, save_world_of(save, areas_where([](const area&) { return true; }))));
     return save.failures().empty();
 }
 

@@ -97,14 +97,42 @@ std::string_view without_folder(std::string_view path)
 
 } // namespace
 
+world_save::world_save()
+    : listed_before_(files_read_at_boot), outdated_before_(outdated_files), help_unlisted_before_(help_file_unlisted)
+{
+}
+
+bool world_save::finish()
+{
+    if (batch_.commit()) {
+        for (area* region : written_areas_)
+            note_area_written(*region);
+        return true;
+    }
+
+    files_read_at_boot = listed_before_;
+    outdated_files = outdated_before_;
+    help_file_unlisted = help_unlisted_before_;
+    for (auto& [name, outcome] : outcomes_)
+        outcome = false;
+    written_areas_.clear();
+
+    const std::string_view failed = without_folder(batch_.failed());
+    if (failed == without_folder(AREA_LIST_FILE.relative))
+        log_bug("Save_area_list: fopen");
+    else if (failed == without_folder(help_file_name()))
+        log_bug("Open_help: fopen");
+    else
+        log_bug("Open_area: fopen");
+    return fail(failed);
+}
+
 bool world_save::save_area_list()
 {
     if (!write_unfiled_areas())
         return false;
-    if (!replace_file(AREA_LIST_FILE, area_list_text())) {
-        log_bug("Save_area_list: fopen");
-        return fail(without_folder(AREA_LIST_FILE.relative));
-    }
+    batch_.add(AREA_LIST_FILE.full(), area_list_text());
+    outcomes_[std::string{without_folder(AREA_LIST_FILE.relative)}] = true;
     help_file_unlisted = false;
 
     // The helps of an area that was written just now have gone to the help file, and the others must follow.
@@ -129,7 +157,7 @@ bool world_save::open_help()
         if (!file.holds_helps || file.name == help_file_name())
             continue;
         if (!file.area)
-            write_once(file.name, "Open_help: fopen");
+            write_once(file.name);
         else
             for (area* region : areas_to_save_with(*file.area))
                 write_area_file(*region);
@@ -168,7 +196,7 @@ bool world_save::write_unfiled_areas()
 
 bool world_save::write_help_file()
 {
-    if (!write_once(help_file_name(), "Open_help: fopen"))
+    if (!write_once(help_file_name()))
         return false;
     if (!listed_as(HELP_FILE)) {
         files_read_at_boot.push_back({.name = std::string{HELP_FILE}});
@@ -188,21 +216,19 @@ bool world_save::write_guilds_named_by(area& region)
 
 bool world_save::write_area_file(area& region)
 {
-    if (!write_guilds_named_by(region) || !write_once(region.file_name.str(), "Open_area: fopen"))
+    if (!write_guilds_named_by(region) || !write_once(region.file_name.str()))
         return false;
-    note_area_written(region);
+    written_areas_.push_back(&region);
     return true;
 }
 
-bool world_save::write_once(const std::string& name, format_for<> complaint)
+bool world_save::write_once(const std::string& name)
 {
     if (const auto earlier = outcomes_.find(name); earlier != outcomes_.end())
         return earlier->second;
 
-    if (!(outcomes_[name] = replace_file(name, file_text(name)))) {
-        log_bug(complaint);
-        return fail(name);
-    }
+    batch_.add(name, file_text(name));
+    outcomes_[name] = true;
     outdated_files.erase(name);
     for (listed_file& file : files_read_at_boot)
         if (file.name == name)

@@ -194,7 +194,7 @@ TEST_F(PlayerFile, AFailedWriteKeepsTheOldFileAndSaysSo)
     ASSERT_TRUE(save_char_obj(ann));
     const std::string before = read_game_file("player/Ann");
 
-    std::filesystem::create_directory("../player/.vesktmp");
+    std::filesystem::create_directory("../player/.vesktmp.0");
     ann.gold = 99;
     EXPECT_THAT(type(ann, "save"), HasSubstr("Your character could not be saved."));
     EXPECT_EQ(read_game_file("player/Ann"), before);

@@ -399,15 +399,17 @@ TEST_F(Saving, EachKeywordWritesAndClearsWhatItSays)
     EXPECT_THAT(read_game_file("new_area/town.are"), HasSubstr("rapier"));
 }
 
-TEST_F(Saving, AFailedWriteIsToldAndKeepsTheMark)
+TEST_F(Saving, AFailedWriteIsToldAndWritesNothing)
 {
     character& ann = boot_with_builder();
     type_all(ann, {"oedit 3020", "name blade", "done", "oedit 11055", "name keep", "done"});
     make_unwritable("town.are");
+    const auto before = world_files();
 
     EXPECT_EQ(type(ann, "asave world"), "Could not write town.are.\n\r");
+    EXPECT_EQ(world_files(), before);
     EXPECT_TRUE(area_by_number(TOWN)->flags.has(AREA_CHANGED));
-    EXPECT_FALSE(area_by_number(GROUNDS)->flags.has(AREA_CHANGED));
+    EXPECT_TRUE(area_by_number(GROUNDS)->flags.has(AREA_CHANGED));
     EXPECT_FALSE(save_world());
     expect_bug("Open_area: fopen");
 }
