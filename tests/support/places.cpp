@@ -42,6 +42,11 @@ std::string server_executable()
     return chosen ? chosen : BUILD_FOLDER "/veskard";
 }
 
+std::string fault_injector_library()
+{
+    return BUILD_FOLDER "/libveskard_fault_injector.so";
+}
+
 std::string make_scratch_folder()
 {
     static scratch_folders made;

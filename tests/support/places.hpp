@@ -5,6 +5,8 @@
 // The checkout and the build that these tests belong to. VESKARD_SERVER names another executable to test.
 std::string source_folder();
 std::string server_executable();
+// The library that a crash test preloads into the server to kill it, or fail its writes, at a chosen call.
+std::string fault_injector_library();
 
 // A new, empty folder that is removed when the test's process ends.
 std::string make_scratch_folder();
