@@ -1,0 +1,112 @@
+#include "platform/files.hpp"
+#include "support/places.hpp"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace {
+
+class FileBatch : public testing::Test {
+protected:
+    FileBatch()
+    {
+        for (const char* folder : {"/area", "/player", "/data"})
+            std::filesystem::create_directories(root + folder);
+        write("area/a.are", "old a");
+        write("player/Bob", "old bob");
+    }
+
+    void write(const std::string& path, std::string_view content)
+    {
+        ASSERT_TRUE(platform::replace_file(root + '/' + path, content, false));
+    }
+
+    std::string read(const std::string& path) const
+    {
+        return platform::read_file(root + '/' + path).value_or("(none)");
+    }
+
+    std::vector<std::string> names_in(const std::string& folder) const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator{root + '/' + folder})
+            names.push_back(entry.path().filename());
+        std::ranges::sort(names);
+        return names;
+    }
+
+    platform::batch_outcome replace(std::vector<platform::new_file> files)
+    {
+        for (platform::new_file& file : files)
+            file.path = root + '/' + file.path;
+        std::string culprit;
+        return platform::replace_files(files, journal, root, culprit);
+    }
+
+    const std::string root = make_scratch_folder();
+    const std::string journal = root + "/data/save.journal";
+};
+
+TEST_F(FileBatch, ReplacesEveryFileAndLeavesNothingBehind)
+{
+    EXPECT_EQ(replace({{"area/a.are", "new a"}, {"player/Bob", "new bob", true}, {"area/b.are", "new b"}}),
+              platform::batch_outcome::written);
+    EXPECT_EQ(read("area/a.are") + read("area/b.are") + read("player/Bob"), "new anew bnew bob");
+    EXPECT_THAT(names_in("area"), testing::ElementsAre("a.are", "b.are"));
+    EXPECT_THAT(names_in("data"), testing::IsEmpty());
+    EXPECT_EQ(std::filesystem::status(root + "/player/Bob").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(FileBatch, AFileThatCannotBeWrittenLeavesEveryOldOne)
+{
+    std::filesystem::create_directories(root + "/area/b.are/in the way");
+    EXPECT_EQ(replace({{"area/a.are", "new a"}, {"area/b.are", "new b"}}), platform::batch_outcome::not_written);
+    std::filesystem::create_directories(root + "/player/.vesktmp.1");
+    EXPECT_EQ(replace({{"area/a.are", "new a"}, {"player/Bob", "new bob"}}), platform::batch_outcome::not_written);
+    EXPECT_EQ(read("area/a.are") + read("player/Bob"), "old aold bob");
+    EXPECT_THAT(names_in("area"), testing::ElementsAre("a.are", "b.are"));
+    EXPECT_THAT(names_in("data"), testing::IsEmpty());
+}
+
+// What a kill leaves at each step, and what the next boot makes of it.
+TEST_F(FileBatch, AJournalThatIsWholeIsFinishedAndOneCutShortIsDropped)
+{
+    const auto leave = [&](std::string_view journal_text) {
+        write("area/.vesktmp.0", "new a");
+        write("player/.vesktmp.1", "new bob");
+        write("data/save.journal", journal_text);
+    };
+    const std::string whole = "area/.vesktmp.0\tarea/a.are\nplayer/.vesktmp.1\tplayer/Bob\nEnd 2\n";
+
+    EXPECT_EQ(platform::finish_journal(journal, root), platform::journal_outcome::none);
+
+    for (const std::string& cut : {whole.substr(0, whole.size() / 2), whole.substr(0, whole.find("End")),
+                                   whole.substr(0, whole.size() - 1), "End 2\n" + whole}) {
+        leave(cut);
+        EXPECT_EQ(platform::finish_journal(journal, root), platform::journal_outcome::discarded) << cut;
+        EXPECT_EQ(read("area/a.are") + read("player/Bob"), "old aold bob") << cut;
+        EXPECT_THAT(names_in("data"), testing::IsEmpty());
+    }
+
+    // The first rename was done before the kill.
+    leave(whole);
+    std::filesystem::rename(root + "/area/.vesktmp.0", root + "/area/a.are");
+    EXPECT_EQ(platform::finish_journal(journal, root), platform::journal_outcome::finished);
+    EXPECT_EQ(read("area/a.are") + read("player/Bob"), "new anew bob");
+    EXPECT_THAT(names_in("area"), testing::ElementsAre("a.are"));
+    EXPECT_THAT(names_in("data"), testing::IsEmpty());
+}
+
+// A journal names only temporaries beside their targets, so a damaged one cannot move other files.
+TEST_F(FileBatch, AJournalNamingOtherFilesIsNotFollowed)
+{
+    for (const std::string_view text : {"player/Bob\tarea/a.are\nEnd 1\n", "area/.vesktmp.0\tplayer/Bob\nEnd 1\n"}) {
+        write("data/save.journal", text);
+        EXPECT_EQ(platform::finish_journal(journal, root), platform::journal_outcome::discarded) << text;
+        EXPECT_EQ(read("area/a.are") + read("player/Bob"), "old aold bob");
+    }
+}
+
+} // namespace
