@@ -509,6 +509,23 @@ TEST_F(Saving, NoFileGivesUpItsHelpsBeforeTheyAreSafe)
     expect_bug("Open_help: fopen");
 }
 
+// The help file that takes over another file's helps is written only together with that file.
+TEST_F(Saving, HelpsThatMoveAreNeverInTwoFiles)
+{
+    add_area_file("mixed.are", MIXED_FILE);
+    in_earlier_run([&](character& ann) {
+        const auto before = world_files();
+        make_unwritable("mixed.are");
+        EXPECT_EQ(type(ann, "asave world"), "Could not write mixed.are.\n\r");
+        std::filesystem::remove_all("mixed.are");
+        write_game_file("area/mixed.are", MIXED_FILE);
+        EXPECT_EQ(world_files(), before);
+        expect_bug("Open_area: fopen");
+    });
+    boot();
+    EXPECT_EQ(helps_called("attic"), 1);
+}
+
 TEST_F(Saving, ARestartLeavesTheHelpFilesAlone)
 {
     prepare_folder(true);
