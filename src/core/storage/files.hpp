@@ -27,7 +27,7 @@ bool is_file_damaged(std::string_view path);
 // Nothing reaches the disk before commit.
 class file_batch {
 public:
-    // A path without a folder is in the area folder, like every other file name of the game. A path that was added
+    // A relative path is taken from the area folder, the working directory. A path that was added
     // already takes the new content.
     void add(std::string_view path, std::string content, file_access access = file_access::everyone);
     bool empty() const { return files_.empty(); }
