@@ -85,7 +85,7 @@ protected:
                                                  name, level)));
 
         const std::string armed = folder + "/armed";
-        tally_file = folder + ".tally";
+        tally_file = folder + "/tally";
         const std::pair<const char*, std::string> settings[] = {
             {"LD_PRELOAD", fault_injector_library()},
             {"ASAN_OPTIONS", "verify_asan_link_order=0"},
@@ -199,8 +199,6 @@ protected:
         EXPECT_THAT(server->log(), Not(HasSubstr("BUG")));
         return found;
     }
-
-    void TearDown() override { std::filesystem::remove(tally_file); }
 
     std::optional<running_server> server;
     std::optional<tcp_client> ann;
