@@ -208,32 +208,36 @@ protected:
 
 } // namespace
 
+class KillDuringSave : public Crash, public testing::WithParamInterface<save_command> {};
+
 // CRASH_POINTS=all kills at every write, sync and rename of every save in turn.
-TEST_F(Crash, AKillAtAnyCallOfASaveBootsToTheStateBeforeOrAfterIt)
+TEST_P(KillDuringSave, BootsToTheStateBeforeOrAfterIt)
 {
-    int tried = 0;
-    // Without CRASH_POINTS=all, the two saves that stand for the others.
-    for (const save_command& save : SAVES) {
-        if (!every_point() && save.typed != "asave changed" && save.typed != "shutdown")
-            continue;
-        const std::vector<call> calls = calls_of(save);
-        ASSERT_FALSE(calls.empty()) << save.typed;
+    const save_command& save = GetParam();
+    // Without CRASH_POINTS=all, these two stand for the others.
+    if (!every_point() && save.typed != "asave changed" && save.typed != "shutdown")
+        GTEST_SKIP();
+    const std::vector<call> calls = calls_of(save);
+    ASSERT_FALSE(calls.empty());
 
-        for (const int at : points_to_try(save, calls)) {
-            SCOPED_TRACE(format_text("%s killed at call %d of %d", save.typed, at, static_cast<int>(calls.size())));
-            play_up_to_the_save("kill", at);
-            ann->send(std::string{save.typed} + "\n");
-            EXPECT_EQ(server->wait_for_exit(), -SIGKILL);
+    for (const int at : points_to_try(save, calls)) {
+        SCOPED_TRACE(format_text("%s killed at call %d of %d", save.typed, at, static_cast<int>(calls.size())));
+        play_up_to_the_save("kill", at);
+        ann->send(std::string{save.typed} + "\n");
+        EXPECT_EQ(server->wait_for_exit(), -SIGKILL);
 
-            const state found = boot_again();
-            EXPECT_TRUE(save.writes_areas || !found.new_room);
-            EXPECT_TRUE(save.writes_players || (!found.ann_new && !found.bob_new));
-            EXPECT_EQ(found.ann_new, found.bob_new) << "the players were saved apart";
-            ++tried;
-        }
+        const state found = boot_again();
+        EXPECT_TRUE(save.writes_areas || !found.new_room);
+        EXPECT_TRUE(save.writes_players || (!found.ann_new && !found.bob_new));
+        EXPECT_EQ(found.ann_new, found.bob_new) << "the players were saved apart";
     }
-    std::printf("Crash points tried: %d\n", tried);
 }
+
+INSTANTIATE_TEST_SUITE_P(Crash, KillDuringSave, testing::ValuesIn(SAVES), [](const auto& save) {
+    std::string name{save.param.typed};
+    std::ranges::replace(name, ' ', '_');
+    return name;
+});
 
 // A save that is told as failed changed nothing on the disk, and one told as done is there after a reboot, even when
 // the disk failed it after it was recorded.
