@@ -72,7 +72,8 @@ class Crash : public testing::Test {
 protected:
     // The game as a save finds it: Ann, a builder, and Bob were Old at their last "saved" and are New now, and Ann has
     // dug a room up from the hall into another area, whose two files both change. The injector counts from there.
-    void play_up_to_the_save(const std::string& fault = "kill", int at = 0, bool sticky = false)
+    void play_up_to_the_save(const std::string& fault = "kill", int at = 0, bool sticky = false,
+                             const std::string& kinds = "")
     {
         server.emplace(copy_fixture_world);
         const std::string& folder = server->folder();
@@ -94,6 +95,7 @@ protected:
             {"VESKARD_FAULT", fault},
             {"VESKARD_FAULT_AT", std::to_string(at)},
             {"VESKARD_FAULT_STICKY", sticky ? "1" : "0"},
+            {"VESKARD_FAULT_KINDS", kinds},
         };
         for (const auto& [name, value] : settings)
             setenv(name, value.c_str(), 1);
@@ -241,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Crash, KillDuringSave, testing::ValuesIn(SAVES), [](con
 
 // A save that is told as failed changed nothing on the disk, and one told as done is there after a reboot, even when
 // the disk failed it after it was recorded.
-TEST_F(Crash, WhatAFailingDiskLeavesIsWhatTheBuilderWasTold)
+TEST_F(Crash, WhatAFailingDiskLeavesIsWhatTheSaverWasTold)
 {
     const std::vector<call> calls = calls_of(ASAVE_CHANGED);
     const auto first = [&](std::string_view kind, std::string_view path_end) {
@@ -251,24 +253,34 @@ TEST_F(Crash, WhatAFailingDiskLeavesIsWhatTheBuilderWasTold)
     };
 
     struct fault_case {
+        bool by_bob;
         std::string fault;
         int at;
         bool sticky;
+        std::string kinds;
         bool saved;
     };
     const fault_case cases[] = {
-        {"enospc", first("write", ".vesktmp.1"), true, false},
-        {"eio", first("fsync", "area"), false, false},
-        {"eio", first("rename", "town.are"), false, true},
+        {false, "enospc", first("write", ".vesktmp.1"), true, "", false},
+        {false, "eio", first("fsync", "area"), false, "", false},
+        {false, "eio", first("rename", "town.are"), false, "", true},
+        {true, "enospc", 1, true, "write", false},
+        {true, "eio", 1, false, "rename", true},
     };
     for (const fault_case& each : cases) {
-        SCOPED_TRACE(format_text("%s at call %d", each.fault, each.at));
+        SCOPED_TRACE(format_text("%s at call %d of %s", each.fault, each.at, each.by_bob ? "save" : "asave changed"));
         ASSERT_GT(each.at, 0);
-        play_up_to_the_save(each.fault, each.at, each.sticky);
-        const std::string told = answer(*ann, ASAVE_CHANGED.typed);
-        EXPECT_EQ(told.find("Could not write") == std::string::npos, each.saved) << told;
+        play_up_to_the_save(each.fault, each.at, each.sticky, each.kinds);
+        const std::string told = each.by_bob ? answer(*bob, "save") : answer(*ann, ASAVE_CHANGED.typed);
+        EXPECT_EQ(told.find(each.by_bob ? "Character saved" : "Saved zones") != std::string::npos &&
+                      told.find("ould not") == std::string::npos,
+                  each.saved)
+            << told;
         server->send_signal(SIGKILL);
         server->wait_for_exit();
-        EXPECT_EQ(boot_again().new_room, each.saved);
+
+        const state found = boot_again();
+        EXPECT_EQ(each.by_bob ? found.bob_new : found.new_room, each.saved);
+        EXPECT_FALSE(found.ann_new);
     }
 }

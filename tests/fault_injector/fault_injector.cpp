@@ -2,6 +2,8 @@
 // one, kills the process or makes the call fail. Chosen by the environment:
 //   VESKARD_FAULT_ROOT   only files below this folder count (default: VESKARD_ROOT); appended files (logs) never do
 //   VESKARD_FAULT_ARM    counting begins once this file exists (default: at once)
+//   VESKARD_FAULT_KINDS  the kinds of call that count, such as "write,rename" (default: write, pwrite, fsync,
+//                        fdatasync, syncfs and rename)
 //   VESKARD_FAULT_AT     the number of the call, from 1, that fails (default: none)
 //   VESKARD_FAULT        kill (default: a write writes half its bytes first), enospc or eio
 //   VESKARD_FAULT_STICKY 1: every counted call from that one on fails too, as on a disk that stays full
@@ -29,6 +31,7 @@ enum class fault { kill, enospc, eio };
 struct settings {
     std::string root;
     std::string arm;
+    std::string kinds;
     long at = 0;
     fault kind = fault::kill;
     bool sticky = false;
@@ -62,13 +65,15 @@ void read_settings()
     if (chosen.root.empty() && std::getenv("VESKARD_ROOT"))
         chosen.root = std::getenv("VESKARD_ROOT");
     chosen.arm = taken("VESKARD_FAULT_ARM");
+    if (const std::string kinds = taken("VESKARD_FAULT_KINDS"); !kinds.empty())
+        chosen.kinds = ',' + kinds + ',';
     chosen.at = std::atol(taken("VESKARD_FAULT_AT").c_str());
     const std::string kind = taken("VESKARD_FAULT");
     chosen.kind = kind == "enospc" ? fault::enospc : kind == "eio" ? fault::eio : fault::kill;
     chosen.sticky = taken("VESKARD_FAULT_STICKY") == "1";
     if (const std::string tally = taken("VESKARD_FAULT_TALLY"); !tally.empty())
         chosen.tally = real<int (*)(const char*, int, ...)>("open")(tally.c_str(),
-                                                                   O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+                                                                    O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
 
     // Only the injector's own variables go; LD_PRELOAD itself too, or a hot restart would count from 0 again.
     unsetenv("LD_PRELOAD");
@@ -100,6 +105,8 @@ enum class verdict { go_on, fail, kill };
 // Counts one call and says what becomes of it.
 verdict count(const char* kind, const std::string& path)
 {
+    if (!chosen.kinds.empty() && chosen.kinds.find(std::string{","} + kind + ',') == std::string::npos)
+        return verdict::go_on;
     const std::lock_guard lock{guard};
     if (!armed)
         armed = access(chosen.arm.c_str(), F_OK) == 0;
@@ -316,8 +323,9 @@ int rename(const char* from, const char* to)
 int renameat(int from_folder, const char* from, int to_folder, const char* to)
 {
     static const auto call = real<int (*)(int, const char*, int, const char*)>("renameat");
-    return rename_allowed(from_folder == to_folder ? from_folder : -1, from, to) ? call(from_folder, from, to_folder, to)
-                                                                               : -1;
+    return rename_allowed(from_folder == to_folder ? from_folder : -1, from, to)
+               ? call(from_folder, from, to_folder, to)
+               : -1;
 }
 
 int renameat2(int from_folder, const char* from, int to_folder, const char* to, unsigned int flags)
