@@ -71,6 +71,11 @@ bool file_batch::commit()
     failed_.clear();
     if (files.empty())
         return true;
+    for (const entry& file : added)
+        if (keeps_damaged_file(file.path)) {
+            failed_ = file.given;
+            return false;
+        }
 
     std::string culprit;
     switch (platform::replace_files(files, SAVE_JOURNAL_FILE, install_root, culprit)) {

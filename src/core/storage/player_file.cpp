@@ -211,6 +211,12 @@ bool add_player_files(character& body, file_batch& batch)
         return true;
     if (!hash_clear_password(*ch.pcdata))
         return false;
+    // A file that was read as damaged is kept for the operator; the others of a batch need not wait for it.
+    for (const std::string& path : {player_file_path(ch.name), talent_file_path(ch.name)})
+        if (is_file_damaged(path)) {
+            log_bug("%s was read as damaged, and is kept as it is.", path);
+            return false;
+        }
 
     record_writer player;
     write_player_record(ch, player);

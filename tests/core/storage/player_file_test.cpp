@@ -1,3 +1,5 @@
+#include "core/storage/files.hpp"
+#include "core/storage/paths.hpp"
 #include "core/storage/player_file.hpp"
 #include "core/world/group_table.hpp"
 #include "platform/password.hpp"
@@ -365,4 +367,20 @@ TEST_F(PlayerFile, NamesAreScreened)
         EXPECT_FALSE(name_is_acceptable(name)) << name;
     EXPECT_TRUE(name_is_acceptable(std::string(200, 'x')));
     EXPECT_FALSE(name_is_acceptable(std::string(201, 'x')));
+}
+
+TEST_F(PlayerFile, AFileReadAsDamagedIsNotSavedOverAndHoldsNobodyElseBack)
+{
+    character& ann = player("Ann");
+    character& bob = player("Bob");
+    ASSERT_TRUE(save_char_obj(ann));
+    const std::string kept = read_game_file("player/Ann");
+    note_file_damaged(game_path{"player/Ann"}.full(), true);
+    ann.gold = bob.gold = 77;
+
+    EXPECT_FALSE(save_char_obj(ann));
+    EXPECT_THAT(save_all_players(), ElementsAre("Ann"));
+    EXPECT_EQ(read_game_file("player/Ann"), kept);
+    EXPECT_THAT(read_game_file("player/Bob"), HasSubstr("Gold 77"));
+    expect_bug("was read as damaged");
 }

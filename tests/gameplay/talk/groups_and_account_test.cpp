@@ -176,14 +176,14 @@ TEST_F(Account, AQuitThatCannotBeSavedKeepsThePlayerInTheGame)
     auto& ann = player("Ann");
     type(ann, "save");
     ann.gold = 4321;
-    std::filesystem::create_directory(PLAYER_FOLDER / ".vesktmp");
+    std::filesystem::create_directory(PLAYER_FOLDER / ".vesktmp.0");
 
     EXPECT_EQ(type(ann, "quit"), "Your character could not be saved, so you stay in the game.\n\r");
     EXPECT_TRUE(ann.valid && ann.desc && find_player("Ann"));
     EXPECT_THAT(heard(bob), Not(HasSubstr("Ann")));
     expect_bug("Save_char_obj");
 
-    std::filesystem::remove(PLAYER_FOLDER / ".vesktmp");
+    std::filesystem::remove(PLAYER_FOLDER / ".vesktmp.0");
     EXPECT_THAT(type(ann, "quit"), StartsWith("Alas, all good things"));
     EXPECT_THAT(read_game_file("player/Ann"), HasSubstr("Gold 4321"));
 }

@@ -62,11 +62,11 @@ TEST_F(CharacterTick, AnIdlerGoesToTheVoidAndThenQuits)
     EXPECT_TRUE(ann.valid);
 
     // It waits for a save that works.
-    std::filesystem::create_directory(PLAYER_FOLDER / ".vesktmp");
+    std::filesystem::create_directory(PLAYER_FOLDER / ".vesktmp.0");
     repeat(2, character_tick);
     EXPECT_TRUE(ann.valid);
     expect_bug("Save_char_obj");
-    std::filesystem::remove(PLAYER_FOLDER / ".vesktmp");
+    std::filesystem::remove(PLAYER_FOLDER / ".vesktmp.0");
     character_tick();
     EXPECT_FALSE(ann.valid);
     EXPECT_THAT(read_game_file("player/Ann"), HasSubstr("Room 3002"));

@@ -274,7 +274,7 @@ TEST_F(ClosingTheGame, WhatCannotBeSavedIsNamedAndOnlyTheSameCommandAgainGoesOn)
     auto& odo = immortal("Odo");
     auto& ina = immortal("Ina");
     auto& bob = player("Bob");
-    std::filesystem::create_directory(PLAYER_FOLDER / ".vesktmp");
+    std::filesystem::create_directory(PLAYER_FOLDER / ".vesktmp.0");
     std::filesystem::create_directory(std::filesystem::path{GUILD_FILE.full()}.replace_filename(".vesktmp"));
 
     EXPECT_EQ(type(odo, "reboot"), "Could not save: Bob, Ina, Odo, the guilds.\n\r"
@@ -292,7 +292,7 @@ TEST_F(ClosingTheGame, WhatCannotBeSavedIsNamedAndOnlyTheSameCommandAgainGoesOn)
     type(odo, "shutdown");
     EXPECT_TRUE(shutdown_requested && descriptor_list.empty());
     EXPECT_THAT(heard(bob), HasSubstr("comes slamming down"));
-    expect_bug("Save_char_obj");
+    expect_bug("Save_all_players");
     expect_bug("Open_guild");
 }
 
@@ -301,15 +301,15 @@ TEST_F(ClosingTheGame, TheCountdownWaitsForASaveThatWorks)
     auto& odo = immortal("Odo");
     odo.wiznet = WIZNET_ON;
     type(odo, "treboot 1");
-    std::filesystem::create_directory(PLAYER_FOLDER / ".vesktmp");
+    std::filesystem::create_directory(PLAYER_FOLDER / ".vesktmp.0");
     for (int step = 0; step < 3; ++step)
         timed_reboot_tick();
     EXPECT_FALSE(shutdown_requested);
     EXPECT_THAT(heard(odo), HasSubstr("The reboot waits: could not save Odo."));
     expect_bug("could not save Odo");
-    expect_bug("Save_char_obj");
+    expect_bug("Save_all_players");
 
-    std::filesystem::remove(PLAYER_FOLDER / ".vesktmp");
+    std::filesystem::remove(PLAYER_FOLDER / ".vesktmp.0");
     timed_reboot_tick();
     EXPECT_TRUE(shutdown_requested);
 }
@@ -470,11 +470,11 @@ TEST_F(OfflinePlayers, ALoadedPlayerComesToTheActorAndGoesBackToItsRoom)
     EXPECT_THAT(save_all_players(), IsEmpty());
     EXPECT_THAT(read_game_file("player/Bob"), HasSubstr("Room 3004"));
 
-    std::filesystem::create_directory(PLAYER_FOLDER / ".vesktmp");
+    std::filesystem::create_directory(PLAYER_FOLDER / ".vesktmp.0");
     EXPECT_EQ(type(odo, "punload bob"), "Bob could not be saved, so he stays.\n\r");
     EXPECT_EQ(find_player("Bob")->in_room, odo.in_room);
     expect_bug("Save_char_obj");
-    std::filesystem::remove(PLAYER_FOLDER / ".vesktmp");
+    std::filesystem::remove(PLAYER_FOLDER / ".vesktmp.0");
     type(odo, "punload bob");
     EXPECT_EQ(find_player("Bob"), nullptr);
     EXPECT_THAT(read_game_file("player/Bob"), AllOf(HasSubstr("Room 3004"), HasSubstr("Gold 55"), HasSubstr("#PET")));
