@@ -143,8 +143,13 @@ void do_deny(character& ch, std::string_view argument)
     if (!victim)
         return;
 
+    // Only the file keeps the player out at the next login, so a deny that it does not hold is no deny.
+    const bool was_denied = victim->act.has(PLR_DENY);
     victim->act.set(PLR_DENY);
-    save_char_obj(*victim);
+    if (!save_char_obj(*victim)) {
+        victim->act.assign(PLR_DENY, was_denied);
+        return act("$N could not be saved, so $E is not denied.", ch, {}, victim, TO_ACTOR, POSITION_DEAD);
+    }
     pronounce({"You are denied access!\n\r", "OK.\n\r", "$N denies access to %s"}, ch, *victim);
     if (!victim->valid)
         return;

@@ -366,6 +366,24 @@ TEST_F(Discipline, ADeniedPlayerIsPutOutEvenWhenItMayNotQuit)
     EXPECT_THAT(type(d, "Cleo"), HasSubstr("denied"));
 }
 
+TEST_F(Discipline, ADenyThatCannotBeSavedIsNoDeny)
+{
+    auto& odo = immortal("Odo");
+    auto& bob = player("Bob");
+    std::filesystem::create_directory(PLAYER_FOLDER / ".vesktmp.0");
+    EXPECT_EQ(type(odo, "deny bob"), "Bob could not be saved, so he is not denied.\n\r");
+    EXPECT_TRUE(bob.valid && bob.desc && !bob.act.has(PLR_DENY));
+    EXPECT_THAT(heard(bob), Not(HasSubstr("denied")));
+    expect_bug("Save_char_obj");
+
+    std::filesystem::remove(PLAYER_FOLDER / ".vesktmp.0");
+    EXPECT_THAT(type(odo, "deny bob"), testing::StartsWith("OK.\n\r"));
+    EXPECT_FALSE(bob.valid);
+    descriptor& d = connect();
+    type(d, "n");
+    EXPECT_THAT(type(d, "Bob"), HasSubstr("denied"));
+}
+
 TEST_F(Discipline, ForceKeepsToTrustAndShowsTheCommandAsTyped)
 {
     auto& ina = player("Ina", {.level = 107});
