@@ -1,3 +1,5 @@
+#include "core/storage/files.hpp"
+#include "core/storage/paths.hpp"
 #include "core/storage/player_file.hpp"
 #include "core/world/group_table.hpp"
 #include "server/hot_restart.hpp"
@@ -230,6 +232,21 @@ TEST_F(Login, RefusalsCloseTheConnection)
     expect_bug("cannot read");
 }
 
+// Once the operator takes a damaged file away, nothing is left to keep, and the next save writes a new one.
+TEST_F(Login, ADamagedFileTakenAwayIsWrittenAnew)
+{
+    file_ann();
+    write_game_file("player/skill/Ann.skill", "Name Ann~\nSkill combat 3\n");
+    descriptor& d = connect();
+    EXPECT_THAT(dial(d, {"n", "Ann"}), HasSubstr("could not be loaded"));
+    expect_bug("ends before the record's End");
+
+    std::filesystem::remove(game_path{"player/skill/Ann.skill"}.full());
+    character& ann = log_in();
+    EXPECT_THAT(type(ann, "save"), HasSubstr("saved"));
+    EXPECT_THAT(read_game_file("player/skill/Ann.skill"), HasSubstr("End"));
+}
+
 TEST_F(Login, ConnectionsThatMakeNoProgressAreClosedInTime)
 {
     auto& bob = player("Bob");
@@ -391,6 +408,8 @@ TEST_F(HotRestart, ARecoveryListCutShortBringsBackThoseItHoldsWhole)
     EXPECT_FALSE(find_player("Bob"));
     EXPECT_THAT(log_text(), testing::ContainsRegex("copyover.txt LINE: 2\n.*ends without its -1"));
     expect_bug("ends without its -1");
+    // The list was taken away before it was read, so the next hot restart may write its own.
+    EXPECT_TRUE(replace_file(COPYOVER_FILE, "-1\n"));
     for (const int end : {ends[0][1], ends[1][0], ends[1][1]})
         close(end);
 }

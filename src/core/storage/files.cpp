@@ -37,9 +37,19 @@ void note_file_damaged(std::string_view path, bool damaged)
         damaged_files.erase(normal_path(path));
 }
 
+// A damaged file that is gone (the operator took it away, or the game removed it after reading) has nothing left to
+// keep, and a new one under its name must be written.
 bool is_file_damaged(std::string_view path)
 {
-    return !damaged_files.empty() && damaged_files.contains(normal_path(path));
+    if (damaged_files.empty())
+        return false;
+    const auto marked = damaged_files.find(normal_path(path));
+    if (marked == damaged_files.end())
+        return false;
+    if (platform::file_exists(*marked))
+        return true;
+    damaged_files.erase(marked);
+    return false;
 }
 
 bool replace_file(const std::string& path, std::string_view content, file_access access)

@@ -15,7 +15,7 @@ struct character;
 enum class file_access { everyone, owner_only };
 
 // A file that a reader found damaged holds more than the game could take from it, so it is written over, added to or
-// removed by none of the three below until a reader finds it whole again. Each refusal is logged.
+// removed by none of the three below until a reader finds it whole again, or it is gone. Each refusal is logged.
 void note_file_damaged(std::string_view path, bool damaged);
 bool is_file_damaged(std::string_view path);
 
