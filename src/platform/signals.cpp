@@ -52,10 +52,14 @@ void catch_faults(std::initializer_list<signal_kind> kinds, void (*handler)(sign
         set_action(SIGNAL_NUMBERS[static_cast<std::size_t>(kind)], on_fault);
 }
 
+// A hang-up that the server was started to ignore (under nohup) stays ignored.
 void catch_termination()
 {
-    for (const int number : {SIGTERM, SIGINT, SIGHUP})
+    for (const int number : {SIGTERM, SIGINT})
         set_action(number, on_termination);
+    struct sigaction hang_up {};
+    if (::sigaction(SIGHUP, nullptr, &hang_up) != 0 || hang_up.sa_handler != SIG_IGN)
+        set_action(SIGHUP, on_termination);
 }
 
 std::optional<signal_kind> termination_request()

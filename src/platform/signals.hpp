@@ -10,7 +10,8 @@ enum class signal_kind { illegal_instruction, termination, abort, segmentation_f
 // The handler runs at most once, whatever happens in it. If it returns, the fault takes its ordinary course.
 void catch_faults(std::initializer_list<signal_kind> kinds, void (*handler)(signal_kind));
 
-// From now on the termination, interrupt and hang-up signals only note that they came.
+// From now on the termination, interrupt and hang-up signals only note that they came; a hang-up that was ignored
+// when the process started stays ignored.
 void catch_termination();
 // The first of them that came, if any did.
 std::optional<signal_kind> termination_request();

@@ -124,3 +124,19 @@ TEST_F(Server, SignalsThatEndTheProcessAreLoggedAndGiveExitCodeOne)
         EXPECT_THAT(server.log(), AllOf(HasSubstr(report), testing::Not(HasSubstr("Sanitizer"))));
     }
 }
+
+TEST_F(Server, AHangUpThatWasIgnoredAtTheStartStaysIgnored)
+{
+    struct sigaction ignore {};
+    struct sigaction before {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGHUP, &ignore, &before);
+    server.start();
+    sigaction(SIGHUP, &before, nullptr);
+
+    server.send_signal(SIGHUP);
+    tcp_client{server.port()}.read_until(QUESTION);
+    server.send_signal(SIGTERM);
+    EXPECT_EQ(server.wait_for_exit(), 1);
+    EXPECT_THAT(server.log(), AllOf(HasSubstr("sig_hander: SIGTERM."), testing::Not(HasSubstr("SIGHUP"))));
+}
