@@ -105,15 +105,14 @@ void do_quit(character& ch, std::string_view)
     ch.affected_by2.clear(AFF2_FORTIFY);
     text_to_char("Alas, all good things must come to an end.\n\r", ch);
     act("$n has left the game.", ch, {}, {}, TO_ROOM);
-    if (!ch.valid)
+    // Again, before the staff and the players hear of it: the farewell may have run programs that changed the player.
+    if (!ch.valid || !save_or_stay(ch))
         return;
 
     log_format("%s has quit.", ch.name);
     wiznet_broadcast("{W$N rejoins the real world.{x", &ch, nullptr, WIZNET_LOGINS, {}, 0);
     info_channel(format_text("{W%s is sucked back into the sky, following the call of reality.{x\n\r", ch.name), ch);
-    // Again: the farewell may have run programs that changed the player.
-    if (save_or_stay(ch))
-        leave_world(ch);
+    leave_world(ch);
 }
 
 void do_delete(character& ch, std::string_view argument)
