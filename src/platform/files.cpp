@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -122,9 +123,19 @@ std::string relative_to(const std::string& root, const std::string& path)
     return path.starts_with(prefix) ? path.substr(prefix.size()) : path;
 }
 
-std::string under(const std::string& root, std::string_view path)
+// The full path of one that a journal names below the game folder; nothing for one that would leave it.
+std::optional<std::string> under(const std::string& root, std::string_view path)
 {
-    return path.starts_with('/') ? std::string{path} : root + '/' + std::string{path};
+    const std::filesystem::path normal = std::filesystem::path{path}.lexically_normal();
+    if (path.empty() || normal.is_absolute() || *normal.begin() == "..")
+        return std::nullopt;
+    return root + '/' + normal.string();
+}
+
+bool is_batch_temporary(std::string_view name)
+{
+    return name.starts_with(BATCH_TEMPORARY) && name.size() > BATCH_TEMPORARY.size() &&
+           name.find_first_not_of("0123456789", BATCH_TEMPORARY.size()) == name.npos;
 }
 
 std::string journal_text(const std::vector<rename_step>& steps, const std::string& root)
@@ -152,11 +163,12 @@ std::pair<std::vector<rename_step>, bool> read_journal(std::string_view text, co
         const std::size_t tab = line.find('\t');
         if (tab == line.npos)
             break;
-        rename_step step{under(root, line.substr(0, tab)), under(root, line.substr(tab + 1))};
-        if (folder_of(step.temporary) != folder_of(step.target) ||
-            !name_of(step.temporary).starts_with(BATCH_TEMPORARY))
+        const std::optional<std::string> temporary = under(root, line.substr(0, tab));
+        const std::optional<std::string> target = under(root, line.substr(tab + 1));
+        if (!temporary || !target || folder_of(*temporary) != folder_of(*target) ||
+            !is_batch_temporary(name_of(*temporary)) || is_batch_temporary(name_of(*target)))
             break;
-        steps.push_back(std::move(step));
+        steps.push_back({*temporary, *target});
     }
     return {steps, false};
 }
@@ -228,7 +240,9 @@ batch_outcome replace_files(const std::vector<new_file>& files, const std::strin
 
     std::vector<rename_step> steps;
     for (const new_file& file : files) {
-        if (file.path.find_first_of("\t\n") != std::string::npos) {
+        // The journal holds a line for each file, and the boot follows it only below the game folder.
+        if (file.path.find_first_of("\t\n") != std::string::npos || !file.path.starts_with(root + '/') ||
+            !under(root, relative_to(root, file.path)) || is_batch_temporary(name_of(file.path))) {
             culprit = file.path;
             errno = EINVAL;
             return batch_outcome::not_written;
@@ -263,9 +277,11 @@ batch_outcome replace_files(const std::vector<new_file>& files, const std::strin
     durable = durable && write_new_file(journal, journal_text(steps, root), false) &&
               make_durable({journal}, {folder_of(journal)});
     if (!durable) {
-        remove_temporaries(steps);
+        // The journal goes first: while it stands, the boot would rename whatever temporaries are left, and a
+        // journal that stays finds all of them.
         const int reason = errno;
-        ::unlink(journal.c_str());
+        if (remove_journal(journal))
+            remove_temporaries(steps);
         errno = reason;
         return batch_outcome::not_written;
     }

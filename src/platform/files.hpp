@@ -19,7 +19,8 @@ bool replace_file(const std::string& path, std::string_view content, bool owner_
 // under a temporary name and made durable, the list of renames is written to the journal and made durable, the files
 // are renamed, their folders made durable and the journal removed. The journal being on the disk is the moment the
 // batch counts as written: before it, the old files stand; after it, finish_journal completes what a kill or a failure
-// left undone. Paths in the journal are kept relative to `root`, so that the game folder may move in between.
+// left undone. Paths in the journal are kept relative to `root`, so that the game folder may move in between, and every
+// file must lie below it: a journal is never followed outside the game folder.
 struct new_file {
     std::string path;
     std::string content;

@@ -99,14 +99,41 @@ TEST_F(FileBatch, AJournalThatIsWholeIsFinishedAndOneCutShortIsDropped)
     EXPECT_THAT(names_in("data"), testing::IsEmpty());
 }
 
-// A journal names only temporaries beside their targets, so a damaged one cannot move other files.
+// A journal names only temporaries beside their targets below the game folder, so a damaged one cannot move or remove
+// other files.
 TEST_F(FileBatch, AJournalNamingOtherFilesIsNotFollowed)
 {
-    for (const std::string_view text : {"player/Bob\tarea/a.are\nEnd 1\n", "area/.vesktmp.0\tplayer/Bob\nEnd 1\n"}) {
+    const std::string outside = make_scratch_folder();
+    const std::string outside_from_root = std::filesystem::relative(outside, root).string();
+    const std::string texts[] = {
+        "player/Bob\tarea/a.are\nEnd 1\n",
+        "area/.vesktmp.0\tplayer/Bob\nEnd 1\n",
+        "area/.vesktmp.0\tarea/.vesktmp.1\nEnd 1\n",
+        outside + "/.vesktmp.0\t" + outside + "/kept\nEnd 1\n",
+        outside_from_root + "/.vesktmp.0\t" + outside_from_root + "/kept\nEnd 1\n",
+        "area/../" + outside_from_root + "/.vesktmp.0\tarea/../" + outside_from_root + "/kept\nEnd 1\n",
+    };
+    for (const std::string& text : texts) {
+        for (const char* name : {"/.vesktmp.0", "/kept"})
+            ASSERT_TRUE(platform::replace_file(outside + name, name, false));
+        write("area/.vesktmp.1", "in the way");
         write("data/save.journal", text);
         EXPECT_EQ(platform::finish_journal(journal, root), platform::journal_outcome::discarded) << text;
-        EXPECT_EQ(read("area/a.are") + read("player/Bob"), "old aold bob");
+        EXPECT_EQ(read("area/a.are") + read("player/Bob") + read("area/.vesktmp.1"), "old aold bobin the way");
+        EXPECT_EQ(platform::read_file(outside + "/.vesktmp.0").value_or("") +
+                      platform::read_file(outside + "/kept").value_or(""),
+                  "/.vesktmp.0/kept")
+            << text;
     }
+
+    // Nor does a batch write a journal that names them.
+    std::string culprit;
+    for (const std::string& path : {outside + "/kept", root + "/area/../" + outside_from_root + "/kept",
+                                    root + "/area/.vesktmp.3", std::string{"area/a.are"}})
+        EXPECT_EQ(platform::replace_files({{path, "new"}}, journal, root, culprit),
+                  platform::batch_outcome::not_written)
+            << path;
+    EXPECT_EQ(platform::read_file(outside + "/kept"), "/kept");
 }
 
 } // namespace
