@@ -142,11 +142,11 @@ std::string watched_path(int handle)
 
 void watch(int handle, const char* path, int flags)
 {
-    if (handle < 0 || !ready || (flags & O_APPEND))
+    if (handle < 0 || !ready)
         return;
     const std::string full = absolute(path);
     const std::lock_guard lock{guard};
-    if (below_root(full))
+    if (!(flags & O_APPEND) && below_root(full))
         watched[handle] = full;
     else
         watched.erase(handle);
