@@ -1,12 +1,12 @@
 #include "server/character_creation.hpp"
 
 #include "core/core.hpp"
+#include "core/net/password_checks.hpp"
 #include "gameplay/events/wars.hpp"
 #include "gameplay/information/help.hpp"
 #include "mechanics/progression/creation_menu.hpp"
 #include "mechanics/progression/skill_groups.hpp"
 #include "mechanics/progression/talents.hpp"
-#include "platform/password.hpp"
 
 namespace {
 
@@ -77,28 +77,39 @@ void ask_weapon(descriptor& d)
     d.connected = CONN_CHOOSE_WEAPON;
 }
 
+void keep_new_password(character& ch, const platform::password_answer& answer)
+{
+    descriptor& d = *ch.desc;
+    if (!answer.hash)
+        return queue_to_descriptor(d, "New password not acceptable, try again.\n\rPassword: ");
+
+    ch.pcdata->password = *answer.hash;
+    ask(d, "Please retype password: ", CONN_CONFIRM_PASSWORD);
+}
+
 void take_new_password(descriptor& d, std::string_view password)
 {
     if (password.size() < MIN_PASSWORD_LENGTH)
         return queue_to_descriptor(d, "Password must be at least five characters long.\n\rPassword: ");
-
-    const auto hash = password.find('~') == password.npos ? platform::hash_password(password) : std::nullopt;
-    if (!hash)
+    if (password.find('~') != password.npos)
         return queue_to_descriptor(d, "New password not acceptable, try again.\n\rPassword: ");
 
-    d.ch->pcdata->password = *hash;
-    ask(d, "Please retype password: ", CONN_CONFIRM_PASSWORD);
+    hash_new_password(*d.ch, password, keep_new_password);
+}
+
+void settle_password(character& ch, const platform::password_answer& answer)
+{
+    if (!answer.matched)
+        return ask(*ch.desc, "Passwords don't match.\n\rRetype password: ", CONN_NEW_PASSWORD);
+
+    ch.pcdata->remort_count = 0;
+    set_all_talents(ch, STARTING_TALENT_LEVEL);
+    ask_race(*ch.desc, RACE_QUESTION);
 }
 
 void confirm_password(descriptor& d, std::string_view password)
 {
-    character& ch = *d.ch;
-    if (!platform::password_matches(password, ch.pcdata->password))
-        return ask(d, "Passwords don't match.\n\rRetype password: ", CONN_NEW_PASSWORD);
-
-    ch.pcdata->remort_count = 0;
-    set_all_talents(ch, STARTING_TALENT_LEVEL);
-    ask_race(d, RACE_QUESTION);
+    check_password(*d.ch, password, d.ch->pcdata->password, settle_password);
 }
 
 void take_race(descriptor& d, std::string_view line)

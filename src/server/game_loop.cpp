@@ -6,6 +6,7 @@
 #include "core/net/line_editor.hpp"
 #include "core/net/listener.hpp"
 #include "core/net/pager.hpp"
+#include "core/net/password_checks.hpp"
 #include "core/storage/player_file.hpp"
 #include "core/world/vnums.hpp"
 #include "platform/clock.hpp"
@@ -18,19 +19,11 @@
 #include "server/startup.hpp"
 #include "staff_tools/building/editors.hpp"
 
-#include <deque>
 #include <vector>
 
 namespace {
 
 constexpr int64_t PULSE_MILLISECONDS = 1000 / PULSES_PER_SECOND;
-constexpr int ACCEPTS_PER_PASS = 32;
-
-// Hashing a password is slow on purpose. A pass starts no further check once they have taken this long.
-constexpr int64_t PASSWORD_MILLISECONDS_PER_PASS = PULSE_MILLISECONDS / 2;
-
-// The connections whose `command_line` is a password that has not been checked yet, the longest waiting first.
-std::deque<ref<descriptor>> password_queue;
 
 // The connections that were open when the pass began, and what their sockets were ready for.
 std::vector<descriptor*> connections;
@@ -49,9 +42,9 @@ void accept_connections()
     if (control_socket == platform::NO_SOCKET)
         return;
 
-    int accepted = 0;
-    while (accepted < ACCEPTS_PER_PASS && new_descriptor(control_socket))
-        ++accepted;
+    // All who wait, so that a crowd at the door never keeps the last of it waiting for the passes of those ahead.
+    while (new_descriptor(control_socket)) {
+    }
     admit_arrivals();
 }
 
@@ -110,31 +103,12 @@ void take_input(descriptor& d, platform::readiness socket)
         if (!read_from_descriptor(d))
             return drop_connection(d);
     }
-    if (d.ch && serve_lag(*d.ch))
-        return;
-
-    const bool in_password_queue = !d.command_line.empty();
-    if (in_password_queue)
+    if ((d.ch && serve_lag(*d.ch)) || d.hashing)
         return;
 
     assemble_input_line(d);
-    if (d.command_line.empty())
-        return;
-    if (awaits_password(d))
-        password_queue.push_back(d);
-    else
+    if (!d.command_line.empty())
         dispatch_line(d);
-}
-
-void check_passwords()
-{
-    const int64_t deadline = platform::monotonic_milliseconds() + PASSWORD_MILLISECONDS_PER_PASS;
-    while (!password_queue.empty() && !shutdown_requested && platform::monotonic_milliseconds() < deadline) {
-        descriptor* d = password_queue.front();
-        password_queue.pop_front();
-        if (d)
-            dispatch_line(*d);
-    }
 }
 
 void send_output(descriptor& d, platform::readiness socket)
@@ -183,12 +157,12 @@ void dispatch_line(descriptor& d)
 
 void run_game_pass()
 {
+    take_password_answers();
     accept_connections();
     close_silent_connections();
     poll_connections();
     for_each_open_connection(drop_if_broken);
     for_each_open_connection(take_input);
-    check_passwords();
     pulse_update();
     for_each_open_connection(send_output);
     for_each_open_connection(drop_if_overflowed);

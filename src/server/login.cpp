@@ -2,11 +2,11 @@
 
 #include "core/core.hpp"
 #include "core/net/connection.hpp"
+#include "core/net/password_checks.hpp"
 #include "core/storage/area_list.hpp"
 #include "core/storage/player_file.hpp"
 #include "gameplay/information/help.hpp"
 #include "mechanics/progression/remort.hpp"
-#include "platform/password.hpp"
 #include "server/arrival.hpp"
 #include "server/character_creation.hpp"
 
@@ -152,6 +152,26 @@ void take_name(descriptor& d, std::string_view line)
         offer_new_name(d);
 }
 
+void let_in(character& ch, const platform::password_answer& answer)
+{
+    descriptor& d = *ch.desc;
+    if (!answer.matched)
+        return turn_away(d, "Wrong password.\n\r");
+    // An old clear-text password is never stored again.
+    if (answer.hash)
+        ch.pcdata->password = *answer.hash;
+    if (is_already_playing(d) || reconnect_character(d))
+        return;
+
+    report_site(ch, format_text("%s@%s has connected.", ch.name, d.host));
+    ch.act.assign(PLR_COLOUR, d.ansi);
+    if (resume_remort(ch))
+        return begin_remort(d);
+
+    do_help(ch, is_immortal(ch) ? "imotd" : "motd");
+    d.connected = is_immortal(ch) ? CONN_READ_IMOTD : CONN_READ_MOTD;
+}
+
 void take_password(descriptor& d, std::string_view password)
 {
     // Any time may have passed since the name: the character may have played, changed its password or been deleted.
@@ -160,19 +180,9 @@ void take_password(descriptor& d, std::string_view password)
     const admission result = admit(d, name);
     if (result == admission::refused)
         return;
-    if (result == admission::new_name || !platform::password_matches(password, d.ch->pcdata->password))
+    if (result == admission::new_name)
         return turn_away(d, "Wrong password.\n\r");
-    if (is_already_playing(d) || reconnect_character(d))
-        return;
-
-    character& ch = *d.ch;
-    report_site(ch, format_text("%s@%s has connected.", ch.name, d.host));
-    ch.act.assign(PLR_COLOUR, d.ansi);
-    if (resume_remort(ch))
-        return begin_remort(d);
-
-    do_help(ch, is_immortal(ch) ? "imotd" : "motd");
-    d.connected = is_immortal(ch) ? CONN_READ_IMOTD : CONN_READ_MOTD;
+    check_password(*d.ch, password, d.ch->pcdata->password, let_in);
 }
 
 void confirm_reconnect(descriptor& d, char answer)

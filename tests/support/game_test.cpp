@@ -1,6 +1,7 @@
 #include "support/game_test.hpp"
 
 #include "core/net/connection.hpp"
+#include "core/net/password_checks.hpp"
 #include "core/storage/files.hpp"
 #include "core/storage/paths.hpp"
 #include "server/boot.hpp"
@@ -112,8 +113,11 @@ void game_test::prepare_folder(bool shipped_world)
     log_listener = record_log_line;
 }
 
+// Passwords are hashed between the steps of a test and never during the passes that it steps, so that it sees the same
+// whatever the speed of the machine.
 void game_test::boot()
 {
+    hold_password_answers(true);
     boot_db();
 }
 
@@ -276,6 +280,7 @@ std::string game_test::type(character& ch, std::string_view line)
     if (ch.desc)
         return type(*ch.desc, line);
     interpret_command(ch, line);
+    wait_for_password_answers();
     return "";
 }
 
@@ -290,6 +295,7 @@ std::string game_test::type(descriptor& d, std::string_view line)
     d.command_line = line.empty() ? " " : line;
     d.got_command = true;
     dispatch_line(d);
+    wait_for_password_answers();
     return heard(d);
 }
 
@@ -323,6 +329,7 @@ void game_test::drop_link(character& ch)
 
 void game_test::pulses(int count)
 {
+    wait_for_password_answers();
     for (int pulse = 0; pulse < count; ++pulse) {
         run_game_pass();
         receive_output();

@@ -478,6 +478,7 @@ struct descriptor : pooled, list_node<> {
     std::string last_line;
     int repeat_count = 0;
     bool got_command = false;
+    bool hashing = false;   // takes no line until a password of its has been hashed
     std::string run_buffer; // the speedwalk steps still to take
 
     std::string outbuf;

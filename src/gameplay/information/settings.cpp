@@ -1,9 +1,9 @@
 #include "gameplay/information/settings.hpp"
 
 #include "core/core.hpp"
+#include "core/net/password_checks.hpp"
 #include "core/storage/player_file.hpp"
 #include "gameplay/talk/speech.hpp"
-#include "platform/password.hpp"
 
 namespace {
 
@@ -36,9 +36,8 @@ bool is_usable_password(std::string_view password)
 }
 
 // False, with the old password still in force, when the new one cannot be stored.
-bool store_password(character& ch, std::string_view password)
+bool store_password(character& ch, const std::optional<std::string>& hash)
 {
-    const std::optional<std::string> hash = platform::hash_password(password);
     if (!hash)
         return false;
 
@@ -144,6 +143,36 @@ void do_wimpy(character& ch, std::string_view argument)
     format_to_char(ch, "Wimpy set to %d hit points.\n\r", wimpy);
 }
 
+bool old_password_matched(character& ch, const platform::password_answer& answer)
+{
+    if (answer.matched)
+        return true;
+    impose_wait(ch, 10 * PULSES_PER_SECOND);
+    text_to_char("Wrong password.  Wait 10 seconds.\n\r", ch);
+    return false;
+}
+
+void refuse_short_password(character& ch, const platform::password_answer& answer)
+{
+    if (old_password_matched(ch, answer))
+        text_to_char("New password must be at least five characters long.\n\r", ch);
+}
+
+void refuse_unusable_password(character& ch, const platform::password_answer& answer)
+{
+    if (old_password_matched(ch, answer))
+        text_to_char("New password not acceptable, try again.\n\r", ch);
+}
+
+void change_password(character& ch, const platform::password_answer& answer)
+{
+    if (!old_password_matched(ch, answer))
+        return;
+    if (!store_password(ch, answer.hash))
+        return text_to_char("The new password could not be saved; your old one still holds.\n\r", ch);
+    text_to_char("Ok.\n\r", ch);
+}
+
 void do_password(character& ch, std::string_view argument)
 {
     constexpr std::size_t SHORTEST_PASSWORD = 5;
@@ -155,18 +184,15 @@ void do_password(character& ch, std::string_view argument)
     const std::string new_password = peel_argument_keep_case(argument);
     if (old_password.empty() || new_password.empty())
         return text_to_char("Syntax: password <old> <new>.\n\r", ch);
-    if (!platform::password_matches(old_password, ch.pcdata->password)) {
-        impose_wait(ch, 10 * PULSES_PER_SECOND);
-        return text_to_char("Wrong password.  Wait 10 seconds.\n\r", ch);
-    }
-    if (new_password.size() < SHORTEST_PASSWORD)
-        return text_to_char("New password must be at least five characters long.\n\r", ch);
-    if (!is_usable_password(new_password))
-        return text_to_char("New password not acceptable, try again.\n\r", ch);
-    if (!store_password(ch, new_password))
-        return text_to_char("The new password could not be saved; your old one still holds.\n\r", ch);
 
-    text_to_char("Ok.\n\r", ch);
+    // The old password is checked first in every case, and the answer comes once it has been hashed.
+    const std::string_view stored = ch.pcdata->password.view();
+    if (new_password.size() < SHORTEST_PASSWORD)
+        check_password(ch, old_password, stored, refuse_short_password);
+    else if (!is_usable_password(new_password))
+        check_password(ch, old_password, stored, refuse_unusable_password);
+    else
+        check_password(ch, old_password, stored, change_password, new_password);
 }
 
 void do_pk(character& ch, std::string_view argument)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/world/records.hpp"
+#include "platform/password_pool.hpp"
+
+// Passwords are hashed beside the game, and each answer is taken at the start of a later pass. Meanwhile the
+// character's connection takes no line and its dialogue stays where it is.
+
+// Runs on the game thread, on the character as it is when the answer is taken. It does not run when the character or
+// its connection went away meanwhile, or when the two were parted.
+using password_sequel = void (*)(character& ch, const platform::password_answer& answer);
+
+// Checks what was typed against a stored password. A successor, a new password, is hashed with it and comes back only
+// with a match.
+void check_password(character& ch, std::string_view typed, std::string_view stored, password_sequel sequel,
+                    std::optional<std::string_view> successor = std::nullopt);
+
+// Hashes a new password. Its answer always counts as a match.
+void hash_new_password(character& ch, std::string_view typed, password_sequel sequel);
+
+// Runs the sequels of the answers that are in, strictly in the order in which they were asked for, so that nothing
+// depends on which thread finished first. The pass calls it first of all.
+void take_password_answers();
+
+// For a caller that steps the passes by hand: while held, the passes leave the answers alone, and
+// `wait_for_password_answers` blocks until every one is in and runs their sequels.
+void hold_password_answers(bool held);
+void wait_for_password_answers();
