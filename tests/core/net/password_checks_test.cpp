@@ -1,0 +1,129 @@
+#include "core/net/connection.hpp"
+#include "core/net/password_checks.hpp"
+#include "platform/clock.hpp"
+#include "platform/password.hpp"
+#include "server/game_loop.hpp"
+#include "support/game_test.hpp"
+
+#include <crypt.h>
+#include <map>
+
+namespace {
+
+// A method that costs a fraction of the default one.
+std::string cheap_hash(const char* password)
+{
+    return crypt(password, "$5$rounds=1000$cheap");
+}
+
+} // namespace
+
+TEST(ThreadsPasswordPool, EachAnswerBelongsToItsTask)
+{
+    const std::string slow = *platform::hash_password("secret");
+    const std::string quick = cheap_hash("secret");
+    const struct {
+        platform::password_task task;
+        bool matched;
+        const char* hash_of; // none when no hash comes back
+    } rows[] = {
+        {{"secret", slow}, true, nullptr},
+        {{"Secret", slow}, false, nullptr},
+        {{"secret", quick}, true, nullptr},
+        {{"secret", "secret"}, true, "secret"}, // clear text is hashed once it has matched
+        {{"secre", "secret"}, false, nullptr},
+        {{"fresh", std::nullopt}, true, "fresh"},
+        {{"secret", quick, "newer"}, true, "newer"},
+        {{"wrong", quick, "newer"}, false, nullptr},
+    };
+
+    platform::password_pool threads;
+    constexpr int ROUNDS = 6;
+    for (int round = 0; round < ROUNDS; ++round)
+        for (std::size_t row = 0; row < std::size(rows); ++row)
+            threads.hand_over(round * std::size(rows) + row, rows[row].task);
+    threads.wait_until_idle();
+
+    std::map<platform::password_ticket, platform::password_answer> answers;
+    for (auto& [ticket, answer] : threads.take_answers())
+        EXPECT_TRUE(answers.emplace(ticket, std::move(answer)).second) << "answered twice: " << ticket;
+    ASSERT_EQ(answers.size(), ROUNDS * std::size(rows));
+    for (const auto& [ticket, answer] : answers) {
+        const auto& row = rows[ticket % std::size(rows)];
+        EXPECT_EQ(answer.matched, row.matched) << "row " << ticket % std::size(rows);
+        ASSERT_EQ(answer.hash.has_value(), row.hash_of != nullptr) << "row " << ticket % std::size(rows);
+        if (row.hash_of) {
+            EXPECT_TRUE(platform::password_matches(row.hash_of, *answer.hash)) << "row " << ticket % std::size(rows);
+        }
+    }
+    EXPECT_TRUE(threads.take_answers().empty());
+}
+
+class ThreadsPasswords : public game_test {
+protected:
+    descriptor& at_password_prompt(std::string_view name, const std::string& hash)
+    {
+        write_game_file("player/" + std::string{name},
+                        format_text("#PLAYER\nName %s~\nVers 6\nLevl 5\nPass %s~\nEnd\n#END\n", name, hash));
+        descriptor& d = connect();
+        type(d, "n");
+        EXPECT_THAT(type(d, name), HasSubstr("Password: "));
+        return d;
+    }
+
+    // As the pass hands it over, without waiting for the answer.
+    void hand_in(descriptor& d, std::string_view password)
+    {
+        d.command_line = password;
+        dispatch_line(d);
+    }
+};
+
+TEST_F(ThreadsPasswords, AQuickAnswerWaitsForTheSlowOnesAskedBeforeIt)
+{
+    hold_password_answers(false);
+    descriptor& ann = at_password_prompt("Ann", *platform::hash_password("secret"));
+    descriptor& bob = at_password_prompt("Bob", cheap_hash("secret"));
+    hand_in(ann, "secret");
+    hand_in(bob, "secret");
+
+    const auto is_in = [](const descriptor& d) { return d.connected == CONN_READ_MOTD; };
+    for (const int64_t deadline = platform::monotonic_milliseconds() + 10'000; !is_in(ann) || !is_in(bob);) {
+        ASSERT_LT(platform::monotonic_milliseconds(), deadline);
+        take_password_answers();
+        ASSERT_TRUE(is_in(ann) || !is_in(bob)) << "Bob was let in before Ann";
+    }
+    EXPECT_THAT(heard(bob), HasSubstr("The message of the day."));
+}
+
+TEST_F(ThreadsPasswords, AnAnswerForAClosedConnectionIsDropped)
+{
+    const std::string hash = cheap_hash("secret");
+    descriptor& ann = at_password_prompt("Ann", hash);
+    descriptor& bob = at_password_prompt("Bob", hash);
+    hand_in(ann, "secret");
+    hand_in(bob, "wrong");
+    close_socket(ann);
+
+    // Its record may be taken up again by the next connection, which the answer must not reach.
+    run_game_pass();
+    descriptor& cid = connect();
+    wait_for_password_answers();
+    EXPECT_THAT(heard(bob), HasSubstr("Wrong password."));
+    EXPECT_FALSE(bob.valid);
+    EXPECT_THAT(heard(cid), Not(HasSubstr("message of the day")));
+    EXPECT_EQ(cid.connected, CONN_ASK_ANSI);
+    EXPECT_THAT(log_text(), Not(HasSubstr("Ann@")));
+}
+
+TEST_F(ThreadsPasswords, AConnectionTakesNoLineWhileItsPasswordIsOut)
+{
+    descriptor& ann = at_password_prompt("Ann", cheap_hash("secret"));
+    ann.inbuf = "secret\n \n";
+    pulses(3);
+    EXPECT_EQ(ann.connected, CONN_ASK_PASSWORD);
+    EXPECT_EQ(ann.inbuf, " \n");
+
+    pulses(1);
+    EXPECT_EQ(ann.connected, CONN_PLAYING);
+}
