@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <time.h>
+#include <vector>
 
 // All times in the bench are milliseconds.
 constexpr double SECOND = 1000;
@@ -32,4 +34,11 @@ inline void require(bool holds, const std::string& complaint)
 {
     if (!holds)
         give_up(complaint);
+}
+
+inline double percentile(std::vector<double> values, int percent)
+{
+    const auto place = values.begin() + (values.size() - 1) * percent / 100;
+    std::ranges::nth_element(values, place);
+    return *place;
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double PATIENCE = 60 * SECOND;
+constexpr double PATIENCE = 120 * SECOND; // a thousand logins with real hashes once took fifty seconds
 constexpr int LONGEST_WAIT = 10;        // for input, before looking whose lag is over
 constexpr int COMMANDS_PER_FIGHT = 223; // about a minute's worth
 constexpr const char* SEES_ROOM = "Exits:";
@@ -27,6 +27,7 @@ const request RESTART{.text = "copyover\n", .answers = {RESTART_IS_OVER}, .timed
 const request LOOK{"look\n", {SEES_ROOM}};
 const request SCORE{"score\n", {"Wimpy set to"}};
 const request SAY{"say Has anyone seen the way out of these halls?\n", {"say '"}};
+const request SAY_AGAIN{"say Not a soul, and I have walked for days.\n", {"say '"}};
 const request GET{"get stone\n", {"You get", "I see no", "can't carry"}};
 const request DROP{"drop stone\n", {"You drop", "You do not have"}};
 // Its answer cannot be told from the rounds of a fight that is already going on.
@@ -138,6 +139,8 @@ const request& crowd::next_request(member& each)
         return RESTART;
     }
 
+    if (each.part == role::speaker)
+        return each.step % 2 ? SAY : SAY_AGAIN; // as the timekeeper, not to be thrown out for repeating itself
     if (each.step % COMMANDS_PER_FIGHT == 0)
         return FIGHT;
     const std::size_t place = each.step % (ROUND.size() + 1);

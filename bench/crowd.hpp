@@ -19,6 +19,7 @@ enum class role {
     player,     // goes through the round of commands for ever
     timekeeper, // never lags, so that it has an answer in every pulse
     visitor,    // only logs in, or is turned away
+    speaker,    // says something in every pulse
 };
 
 struct tally {

@@ -3,15 +3,14 @@
 #include "child_process.hpp"
 #include "crowd.hpp"
 #include "floor.hpp"
+#include "logins.hpp"
 #include "platform/files.hpp"
 #include "platform/process.hpp"
 #include "platform/sockets.hpp"
-#include "platform/successor.hpp"
+#include "server_process.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <fcntl.h>
-#include <netinet/in.h>
 #include <unistd.h>
 
 namespace {
@@ -42,34 +41,6 @@ struct figures {
     double hot_restart;
     int dropped;
 };
-
-struct listener {
-    int socket;
-    int port;
-};
-
-listener listen_on_free_port()
-{
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    const int socket = platform::create_socket();
-    require(bind(socket, reinterpret_cast<sockaddr*>(&address), size) == 0 && platform::start_listening(socket) &&
-                getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0,
-            "cannot listen on loopback");
-    return {socket, ntohs(address.sin_port)};
-}
-
-// The server's own socket would listen on every interface, with an immortal whose password is no secret. So it is
-// handed one on loopback, as if by a hot restart that carried nobody over.
-void become_server(const std::string& executable, const std::string& game_folder, listener door)
-{
-    const int log = open((game_folder + "/server.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    dup2(log, STDOUT_FILENO);
-    dup2(log, STDERR_FILENO);
-    setenv("VESKARD_ROOT", game_folder.c_str(), 1);
-    platform::become_successor(
-        executable, {"veskard", std::to_string(door.port), "copyover", std::to_string(door.socket)}, {door.socket});
-}
 
 void log_in(crowd& players, int first_number, int end_number)
 {
@@ -151,13 +122,6 @@ stretch measure_floor(const tally& game, double duration)
     return measure(players, server, duration);
 }
 
-double percentile(std::vector<double> values, int percent)
-{
-    const auto place = values.begin() + (values.size() - 1) * percent / 100;
-    std::ranges::nth_element(values, place);
-    return *place;
-}
-
 // The server does not make up for lost time, so every pass that overruns its pulse adds to this.
 double missed_pulses(const std::vector<double>& pulses)
 {
@@ -233,5 +197,8 @@ int main(int argc, char** argv)
     figures result;
     measure_game(result, argv[1], game_folder, duration);
     result.floor = measure_floor(result.many.seen, std::min(duration, TICK / 2));
-    return report(result) ? 0 : 1;
+    const login_figures logins = measure_logins(argv[1], game_folder);
+
+    const bool reached = report(result);
+    return report_logins(logins) && reached ? 0 : 1;
 }

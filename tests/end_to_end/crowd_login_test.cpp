@@ -70,5 +70,5 @@ TEST(ThreadsLogin, ACrowdAtOnceGetsInExactlyByItsPasswords)
             EXPECT_THAT(client.read_until_closed(), AllOf(HasSubstr("Wrong password."), Not(HasSubstr("message"))));
     }
     EXPECT_EQ(connected_names(server.log()), expected);
-    EXPECT_THAT(server.log(), Not(HasSubstr("BUG")));
+    EXPECT_THAT(server.log(), AllOf(Not(HasSubstr("BUG")), Not(HasSubstr("ThreadSanitizer"))));
 }
