@@ -9,6 +9,9 @@
 namespace {
 
 constexpr std::size_t OUTPUT_LIMIT = 512000;
+// A pass rarely sends a connection more. A burst, such as a crowd that logs in at once and is announced to everyone,
+// gives back what it took, instead of leaving every buffer at its size for good.
+constexpr std::size_t KEPT_OUTPUT_CAPACITY = 16384;
 
 // Lets `append` write straight into the connection's buffer.
 void queue_output(descriptor& d, auto append)
@@ -102,6 +105,9 @@ bool flush_output(descriptor& d, bool with_prompt)
         copy_to_snooper(d);
 
     const bool sent = write_to_descriptor(d.socket, d.outbuf);
-    d.outbuf.clear();
+    if (d.outbuf.capacity() > KEPT_OUTPUT_CAPACITY)
+        std::string{}.swap(d.outbuf);
+    else
+        d.outbuf.clear();
     return sent;
 }
