@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr double PATIENCE = 120 * SECOND; // a thousand logins with real hashes once took fifty seconds
+// A thousand logins with real hashes have taken fifty seconds.
+constexpr double PATIENCE = 120 * SECOND;
 constexpr int LONGEST_WAIT = 10;        // for input, before looking whose lag is over
 constexpr int COMMANDS_PER_FIGHT = 223; // about a minute's worth
 constexpr const char* SEES_ROOM = "Exits:";
