@@ -7,6 +7,7 @@
 #include "mechanics/progression/creation_menu.hpp"
 #include "mechanics/progression/skill_groups.hpp"
 #include "mechanics/progression/talents.hpp"
+#include "server/login.hpp"
 
 namespace {
 
@@ -105,6 +106,8 @@ void settle_password(character& ch, const platform::password_answer& answer)
     ch.pcdata->remort_count = 0;
     set_all_talents(ch, STARTING_TALENT_LEVEL);
     ask_race(*ch.desc, RACE_QUESTION);
+    // Past the door now: the connection's patience is counted from here.
+    note_login_progress(*ch.desc);
 }
 
 void confirm_password(descriptor& d, std::string_view password)

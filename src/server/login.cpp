@@ -23,7 +23,7 @@ bool is_at_the_door(connection_state state)
 bool has_run_out_of_patience(const descriptor& d)
 {
     return d.connected != CONN_PLAYING && d.connected != CONN_COPYOVER_RECOVER && d.command_line.empty() &&
-           time_now - d.waiting_since >= LOGIN_PATIENCE_SECONDS;
+           !d.hashing && time_now - d.waiting_since >= LOGIN_PATIENCE_SECONDS;
 }
 
 void turn_away(descriptor& d, std::string_view reason)
@@ -152,9 +152,8 @@ void take_name(descriptor& d, std::string_view line)
         offer_new_name(d);
 }
 
-void let_in(character& ch, const platform::password_answer& answer)
+void let_in_now(descriptor& d, character& ch, const platform::password_answer& answer)
 {
-    descriptor& d = *ch.desc;
     if (!answer.matched)
         return turn_away(d, "Wrong password.\n\r");
     // An old clear-text password is never stored again.
@@ -170,6 +169,15 @@ void let_in(character& ch, const platform::password_answer& answer)
 
     do_help(ch, is_immortal(ch) ? "imotd" : "motd");
     d.connected = is_immortal(ch) ? CONN_READ_IMOTD : CONN_READ_MOTD;
+}
+
+// The answer ends the line of the password, as far as the connection's patience goes.
+void let_in(character& ch, const platform::password_answer& answer)
+{
+    descriptor& d = *ch.desc;
+    let_in_now(d, ch, answer);
+    if (d.valid && d.connected != CONN_PLAYING)
+        note_login_progress(d);
 }
 
 void take_password(descriptor& d, std::string_view password)

@@ -1,7 +1,9 @@
+#include "core/net/password_checks.hpp"
 #include "core/storage/files.hpp"
 #include "core/storage/paths.hpp"
 #include "core/storage/player_file.hpp"
 #include "core/world/group_table.hpp"
+#include "server/game_loop.hpp"
 #include "server/hot_restart.hpp"
 #include "server/login.hpp"
 #include "server/startup.hpp"
@@ -48,6 +50,13 @@ protected:
         descriptor& d = connect();
         dial(d, {"n", "ann", "secret", ""});
         return *d.ch;
+    }
+
+    // As the pass hands a line over, without waiting for the hash that it starts.
+    void hand_in(descriptor& d, std::string_view line)
+    {
+        d.command_line = line;
+        dispatch_line(d);
     }
 
     descriptor& at_creation_menu(std::string_view race, std::string_view char_class)
@@ -275,6 +284,31 @@ TEST_F(Login, ConnectionsThatMakeNoProgressAreClosedInTime)
     pulses(1);
     EXPECT_FALSE(creating.valid);
     EXPECT_TRUE(bob.valid && bob.desc);
+}
+
+// The hash is the server's delay; its answer is progress, as the line would have been.
+TEST_F(Login, APasswordBeingHashedNeitherUsesUpNorKeepsThePatience)
+{
+    file_ann();
+    descriptor& returning = connect();
+    dial(returning, {"n", "Ann"});
+    descriptor& creating = connect();
+    dial(creating, {"n", "Cid", "y", "secret"});
+    const int64_t opened = time_now;
+
+    time_now = opened + LOGIN_PATIENCE_SECONDS - 1;
+    hand_in(returning, "secret");
+    hand_in(creating, "secret");
+    time_now = opened + LOGIN_PATIENCE_SECONDS;
+    run_game_pass();
+    EXPECT_TRUE(returning.valid && creating.valid);
+
+    wait_for_password_answers();
+    ASSERT_EQ(returning.connected, CONN_READ_MOTD);
+    time_now = opened + 2 * LOGIN_PATIENCE_SECONDS - 1;
+    pulses(1);
+    EXPECT_TRUE(returning.valid && creating.valid);
+    EXPECT_THAT(heard(creating), HasSubstr("What is your race"));
 }
 
 TEST_F(Login, ALatePasswordMeetsTheCharacterAsItIsNow)
