@@ -2,6 +2,7 @@
 
 #include "core/core.hpp"
 #include "core/net/connection.hpp"
+#include "core/net/password_checks.hpp"
 #include "core/storage/files.hpp"
 #include "core/storage/paths.hpp"
 #include "core/storage/player_file.hpp"
@@ -98,6 +99,10 @@ void do_copyover(character& ch, std::string_view)
         return;
 
     debug_to_char(ch, "do_copyover: EXE_FILE: %s", copyover_target);
+    // A player's own change of password that is being hashed is settled first, so that he goes on with the outcome
+    // instead of losing it with this process. The logins are turned away below in any case, so they are not waited for.
+    if (descriptor_list.find_if([](const descriptor& d) { return d.hashing && playing_character(d); }))
+        wait_for_password_answers();
     if (!save_world() || !save_players_and_their_stakes())
         return text_to_char("Copyover FAILED!\n\r", ch);
 

@@ -3,6 +3,7 @@
 #include "core/storage/paths.hpp"
 #include "core/storage/player_file.hpp"
 #include "core/world/group_table.hpp"
+#include "platform/password.hpp"
 #include "server/game_loop.hpp"
 #include "server/hot_restart.hpp"
 #include "server/login.hpp"
@@ -409,6 +410,20 @@ TEST_F(HotRestart, WhatAnAuctionHoldsIsSavedWithItsOwners)
     type(immortal("Imm"), "copyover");
     EXPECT_THAT(read_game_file("player/Ann"), HasSubstr(format_text("Vnum %d\n", SWORD)));
     EXPECT_THAT(read_game_file("player/Bob"), HasSubstr("Gold 100\n"));
+}
+
+TEST_F(HotRestart, APasswordChangeBeingHashedIsMadeBeforeTheRestart)
+{
+    file_ann();
+    character& ann = log_in();
+    character& imm = immortal("Imm");
+    hand_in(*ann.desc, "password secret sesame");
+
+    do_copyover(imm, "");
+    const std::string file = read_game_file("player/Ann");
+    const std::size_t pass = file.find("\nPass ") + 6;
+    EXPECT_TRUE(platform::password_matches("sesame", file.substr(pass, file.find('~', pass) - pass)));
+    EXPECT_THAT(heard(*ann.desc), HasSubstr("Ok."));
 }
 
 TEST_F(HotRestart, NothingIsGivenUpWhileAWriteFails)
