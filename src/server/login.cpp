@@ -152,10 +152,28 @@ void take_name(descriptor& d, std::string_view line)
         offer_new_name(d);
 }
 
-void let_in_now(descriptor& d, character& ch, const platform::password_answer& answer)
+// Any time may have passed since the name, or since the password went to be hashed: the character may have played,
+// quit, changed its password or been deleted. The connection takes it as it is now.
+admission admit_again(descriptor& d)
+{
+    const std::string name = d.ch->name.str();
+    recycle_char(*d.ch);
+    return admit(d, name);
+}
+
+void let_in_now(descriptor& d, const platform::password_answer& answer)
 {
     if (!answer.matched)
         return turn_away(d, "Wrong password.\n\r");
+    const std::string checked = d.ch->pcdata->password.str();
+    const admission result = admit_again(d);
+    if (result == admission::refused)
+        return;
+    // A password changed meanwhile is not the one that was checked.
+    if (result == admission::new_name || d.ch->pcdata->password.view() != checked)
+        return turn_away(d, "Wrong password.\n\r");
+
+    character& ch = *d.ch;
     // An old clear-text password is never stored again.
     if (answer.hash)
         ch.pcdata->password = *answer.hash;
@@ -175,17 +193,14 @@ void let_in_now(descriptor& d, character& ch, const platform::password_answer& a
 void let_in(character& ch, const platform::password_answer& answer)
 {
     descriptor& d = *ch.desc;
-    let_in_now(d, ch, answer);
+    let_in_now(d, answer);
     if (d.valid && d.connected != CONN_PLAYING)
         note_login_progress(d);
 }
 
 void take_password(descriptor& d, std::string_view password)
 {
-    // Any time may have passed since the name: the character may have played, changed its password or been deleted.
-    const std::string name = d.ch->name.str();
-    recycle_char(*d.ch);
-    const admission result = admit(d, name);
+    const admission result = admit_again(d);
     if (result == admission::refused)
         return;
     if (result == admission::new_name)

@@ -329,6 +329,22 @@ TEST_F(Login, ALatePasswordMeetsTheCharacterAsItIsNow)
     EXPECT_FALSE(waiting[2]->valid);
 }
 
+// While the password is hashed, the character may quit on another connection; he comes back as he left.
+TEST_F(Login, APasswordAnsweredLateMeetsTheCharacterAsItIsThen)
+{
+    file_ann();
+    character& ann = log_in();
+    descriptor& again = connect();
+    dial(again, {"n", "Ann"});
+    hand_in(again, "secret");
+    ann.gold = 500;
+    hand_in(*ann.desc, "quit");
+
+    wait_for_password_answers();
+    ASSERT_EQ(again.connected, CONN_READ_MOTD);
+    EXPECT_EQ(again.ch->gold, 500);
+}
+
 TEST_F(Login, APetWaitingWithItsOwnerIsOutOfHarmsWay)
 {
     file_ann("", "#PET\nVnum 3020\nHMV 1 1 0 0 0 0\nAfBy MS\nAffc 'poison' 0 90 9 0 0 4096\nEnd\n");
