@@ -52,7 +52,12 @@ bool bind_to_port(int socket, int port)
 
 bool start_listening(int socket)
 {
-    return make_non_blocking(socket) && ::listen(socket, SOMAXCONN) == 0;
+    return make_non_blocking(socket) && ::listen(socket, listen_backlog()) == 0;
+}
+
+int listen_backlog()
+{
+    return SOMAXCONN;
 }
 
 int accept_connection(int listener)

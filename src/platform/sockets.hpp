@@ -20,6 +20,8 @@ bool allow_address_reuse(int socket);
 bool disable_lingering(int socket);
 bool bind_to_port(int socket, int port);
 bool start_listening(int socket);
+// How many connections the system holds for the listener before it refuses more.
+int listen_backlog();
 
 int accept_connection(int listener);
 bool make_non_blocking(int socket);

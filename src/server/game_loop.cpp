@@ -42,8 +42,10 @@ void accept_connections()
     if (control_socket == platform::NO_SOCKET)
         return;
 
-    // All who wait, so that a crowd at the door never keeps the last of it waiting for the passes of those ahead.
-    while (new_descriptor(control_socket)) {
+    // All who wait, so that a crowd at the door never keeps the last of it waiting for the passes of those ahead. No
+    // more can have been waiting than the system holds, and a flood that keeps coming must not hold up the pass.
+    const int most = platform::listen_backlog();
+    for (int accepted = 0; accepted < most && new_descriptor(control_socket); ++accepted) {
     }
     admit_arrivals();
 }
