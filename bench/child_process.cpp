@@ -4,6 +4,7 @@
 #include "platform/files.hpp"
 
 #include <csignal>
+#include <cstring>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +37,19 @@ double child_process::cpu_time() const
     clockid_t clock;
     require(clock_getcpuclockid(id_, &clock) == 0, "cannot read the CPU time of a process");
     return read_clock(clock);
+}
+
+double child_process::user_cpu_time() const
+{
+    // The fields after the command's name, which is in brackets and may hold blanks; the user time is the 12th.
+    const std::string stat = platform::read_file("/proc/" + std::to_string(id_) + "/stat").value_or("");
+    const std::size_t name_end = stat.rfind(')');
+    require(name_end != stat.npos, "cannot read the CPU time of a process");
+    const char* field = stat.c_str() + name_end + 1;
+    for (int skipped = 0; skipped < 11; ++skipped)
+        field = std::strchr(field + 1, ' ');
+    require(field != nullptr, "cannot read the CPU time of a process");
+    return std::atof(field) * SECOND / sysconf(_SC_CLK_TCK);
 }
 
 double child_process::resident_megabytes() const

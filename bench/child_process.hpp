@@ -15,6 +15,8 @@ public:
     bool is_running() const;
     // In the program and in the kernel, all threads together.
     double cpu_time() const;
+    // In the program alone, all threads together, to a hundredth of a second.
+    double user_cpu_time() const;
     double resident_megabytes() const;
     double peak_megabytes() const;
 

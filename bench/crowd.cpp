@@ -176,8 +176,11 @@ void crowd::take_answer(member& each)
     ++tally_.commands;
     if (answered.timed)
         tally_.reply_times.push_back(time - each.due);
-    if (each.part == role::timekeeper)
+    if (each.part == role::timekeeper) {
         tally_.pulses.push_back(time);
+        if (answered.timed)
+            tally_.pulse_replies.push_back(time - each.due);
+    }
     each.due = time + answered.lag * PULSE;
 }
 

@@ -24,7 +24,8 @@ enum class role {
 
 struct tally {
     std::vector<double> reply_times;
-    std::vector<double> pulses; // when the timekeeper had its answers
+    std::vector<double> pulses;        // when the timekeeper had its answers
+    std::vector<double> pulse_replies; // the timekeeper's reply times, one a pulse
     std::int64_t commands = 0;
     std::int64_t bytes_received = 0;
 };

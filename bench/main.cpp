@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <unistd.h>
 
 namespace {
@@ -23,11 +24,13 @@ constexpr double TICK = 60 * SECOND;
 constexpr int MEMORY_SAMPLES = 5;
 constexpr int LONGEST_RUN_SECONDS = 3600;
 constexpr int SPARE_SECONDS = 600; // for all that is not the main measurement
+constexpr int SLOW_SYNC_MS = 4;    // how much longer the slow disk takes to make anything durable
 
 // One stretch of steady play.
 struct stretch {
     tally seen;
     double cpu_per_pulse;
+    double user_cpu_per_pulse;
     std::vector<double> megabytes; // at its start, and at even steps from there
 };
 
@@ -40,6 +43,7 @@ struct figures {
     double peak_megabytes;
     double hot_restart;
     int dropped;
+    double longest_pass_on_slow_disk;
 };
 
 void log_in(crowd& players, int first_number, int end_number)
@@ -56,16 +60,59 @@ stretch measure(crowd& players, const child_process& server, double duration)
 
     std::vector<double> megabytes{server.resident_megabytes()};
     const double cpu_before = server.cpu_time();
+    const double user_cpu_before = server.user_cpu_time();
     for (int sample = 0; sample < MEMORY_SAMPLES; ++sample) {
         players.play_for(duration / MEMORY_SAMPLES);
         megabytes.push_back(server.resident_megabytes());
     }
     const double cpu = server.cpu_time() - cpu_before;
+    const double user_cpu = server.user_cpu_time() - user_cpu_before;
 
     tally seen = players.take_tally();
     require(seen.pulses.size() > 1 && !seen.reply_times.empty(), "the server does not answer");
-    const double cpu_per_pulse = cpu / seen.pulses.size();
-    return {std::move(seen), cpu_per_pulse, std::move(megabytes)};
+    const double pulses = seen.pulses.size();
+    return {std::move(seen), cpu / pulses, user_cpu / pulses, std::move(megabytes)};
+}
+
+double percentile(std::vector<double> values, int percent)
+{
+    const auto place = values.begin() + (values.size() - 1) * percent / 100;
+    std::ranges::nth_element(values, place);
+    return *place;
+}
+
+// The timekeeper's answer waits for all the pass does before it writes, autosaves included. So the pass that took
+// longest is as much longer than a usual one as its answer was late; a usual one takes about the CPU of a pulse.
+double longest_pass(const stretch& part)
+{
+    const std::vector<double>& replies = part.seen.pulse_replies;
+    require(!replies.empty(), "the timekeeper had no answer");
+    return percentile(replies, 100) - percentile(replies, 50) + part.cpu_per_pulse;
+}
+
+// A second game on the same folder, whose every sync waits longer, for a tick with its autosave.
+double measure_slow_disk(const std::string& executable, const std::string& game_folder)
+{
+    std::printf("%d players on a slow disk...\n", MANY_PLAYERS);
+    const std::string preload = std::filesystem::path(executable).parent_path() / "libveskard_slow_disk.so";
+    require(platform::file_exists(preload), "cannot find " + preload);
+    const std::string handover_file = game_folder + "/data/copyover.txt";
+    require(platform::replace_file(handover_file, "-1\n", false), "cannot write " + handover_file);
+
+    const listener door = listen_on_free_port();
+    const child_process server{[&] {
+        setenv("LD_PRELOAD", preload.c_str(), 1);
+        setenv("VESKARD_SYNC_DELAY_MS", std::to_string(SLOW_SYNC_MS).c_str(), 1);
+        become_server(executable, game_folder, door);
+    }};
+    platform::close_socket(door.socket);
+    for (; platform::file_exists(handover_file); usleep(1000))
+        require(server.is_running(), "the server did not boot");
+
+    crowd players{door.port, false};
+    players.join(role::timekeeper, IMMORTAL_NAME, PASSWORD);
+    log_in(players, 0, MANY_PLAYERS);
+    return longest_pass(measure(players, server, TICK));
 }
 
 tally rush_the_door(crowd& players)
@@ -176,6 +223,35 @@ bool report(const figures& result)
     return all_reached;
 }
 
+// The moments around the play, each beside its floor or its target. False when a target was missed.
+bool report_big_moments(const figures& result)
+{
+    const stretch& many = result.many;
+    const double kernel_cpu = many.cpu_per_pulse - many.user_cpu_per_pulse;
+    const struct {
+        std::string title;
+        double measured;
+        double limit;
+    } targets[] = {
+        {"hot restart, s, nobody dropped", result.dropped ? INFINITY : result.hot_restart / SECOND, 1},
+        {"the pass that autosaves, ms", longest_pass(many), 50},
+        {"the same, each sync " + std::to_string(SLOW_SYNC_MS) + " ms slower, ms", result.longest_pass_on_slow_disk,
+         50},
+        {"busy pulse, times the bare loop", many.cpu_per_pulse / result.floor.cpu_per_pulse, 1.2},
+        {"game's own CPU a busy pulse, ms", many.user_cpu_per_pulse, 3},
+    };
+
+    bool all_reached = true;
+    std::printf("\n%-42s %9s %8s\n", "with 1,000 players", "measured", "at most");
+    for (const auto& [title, measured, limit] : targets) {
+        std::printf("%-42s %9.2f %8.1f  %s\n", title.c_str(), measured, limit,
+                    measured <= limit ? "reached" : "MISSED");
+        all_reached = all_reached && measured <= limit;
+    }
+    std::printf("%-42s %9.2f\n", "the kernel's CPU beside it, ms", kernel_cpu);
+    return all_reached;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -197,8 +273,10 @@ int main(int argc, char** argv)
     figures result;
     measure_game(result, argv[1], game_folder, duration);
     result.floor = measure_floor(result.many.seen, std::min(duration, TICK / 2));
+    result.longest_pass_on_slow_disk = measure_slow_disk(argv[1], game_folder);
     const login_figures logins = measure_logins(argv[1], game_folder);
 
     const bool reached = report(result);
-    return report_logins(logins) && reached ? 0 : 1;
+    const bool moments_reached = report_big_moments(result);
+    return report_logins(logins) && moments_reached && reached ? 0 : 1;
 }

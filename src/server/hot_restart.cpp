@@ -10,6 +10,7 @@
 #include "gameplay/information/rankings.hpp"
 #include "gameplay/talk/account.hpp"
 #include "gameplay/trade/auction.hpp"
+#include "mechanics/progression/character_tick.hpp"
 #include "platform/successor.hpp"
 #include "server/arrival.hpp"
 #include "server/startup.hpp"
@@ -109,6 +110,7 @@ void do_copyover(character& ch, std::string_view)
     send_pending_output();
     if (!write_copyover_file(ch, list_of_players()))
         return;
+    finish_background_saves();
 
     platform::become_successor(file_exists(copyover_target) ? copyover_target : running_executable,
                                {"veskard", std::to_string(game_port), "copyover", std::to_string(control_socket)},
@@ -126,6 +128,7 @@ void copyover_recover()
         exit_with_bug("Copyover file not found. Exitting.\n\r");
     }
     remove_file(COPYOVER_FILE);
+    skip_next_autosave();
 
     // The players read before a fault are taken back; the boot goes on without the rest, and says so.
     file->forgiving = true;
@@ -159,5 +162,6 @@ void emergency_save()
     }
 
     // After a fault the destructors cannot be trusted either.
+    finish_background_saves();
     std::_Exit(1);
 }

@@ -203,8 +203,10 @@ std::string remort_file_name(std::string_view name)
 
 namespace {
 
-// False when the password could not be made safe to write; the batch is then as it was.
-bool add_player_files(character& body, file_batch& batch)
+// Hands each of the player's files to `add`. False, with nothing handed, when the password could not be made safe to
+// write or a file was read as damaged.
+template <class Add>
+bool add_player_files(character& body, Add add)
 {
     character& ch = body.desc && body.desc->original ? *body.desc->original : body;
     if (is_npc(ch))
@@ -229,10 +231,17 @@ bool add_player_files(character& body, file_batch& batch)
     write_skill_file(ch, talents);
 
     // Talents that are stored without the points paid for them would be free, so the two go together.
-    batch.add(player_file_path(ch.name), player.text(), file_access::owner_only);
-    batch.add(talent_file_path(ch.name), talents.text(), file_access::owner_only);
+    add(player_file_path(ch.name), player.text());
+    add(talent_file_path(ch.name), talents.text());
     update_top_stats(ch, false);
     return true;
+}
+
+bool add_player_files(character& ch, file_batch& batch)
+{
+    return add_player_files(ch, [&](const std::string& path, const std::string& content) {
+        batch.add(path, content, file_access::owner_only);
+    });
 }
 
 } // namespace
@@ -246,6 +255,17 @@ bool save_char_obj(character& ch)
         return true;
     log_bug("Save_char_obj: fopen");
     return false;
+}
+
+bool add_background_save(character& ch, std::vector<platform::write_group>& groups)
+{
+    platform::write_group group;
+    const bool added = add_player_files(ch, [&](const std::string& path, const std::string& content) {
+        group.push_back({path, content, true, "Save_char_obj: fopen"});
+    });
+    if (!group.empty())
+        groups.push_back(std::move(group));
+    return added;
 }
 
 std::vector<std::string> save_all_players()

@@ -1,6 +1,7 @@
 #include "mechanics/progression/character_tick.hpp"
 
 #include "core/core.hpp"
+#include "core/storage/files.hpp"
 #include "core/storage/player_file.hpp"
 #include "core/world/affect_aging.hpp"
 #include "core/world/conditions.hpp"
@@ -21,6 +22,8 @@ constexpr int LIGHT_FLICKER_HOURS = 5;
 // Each tick saves one thirtieth of the connections, by socket number.
 constexpr int AUTOSAVE_TICKS = 30;
 int save_rotation = 0;
+// A hot restart has just saved everybody.
+bool skipping_autosave = false;
 
 bool is_astray(const character& ch)
 {
@@ -214,10 +217,23 @@ void character_tick()
             live_one_tick(ch);
     }
 
+    // Written beside the game thread, so that the pulse does not wait for the disk. The last tick's share has long been
+    // written. The idler's own save on quitting comes after its share's.
+    finish_background_saves();
+    std::vector<platform::write_group> autosave;
+    const bool autosaving = !std::exchange(skipping_autosave, false);
     for (character& ch : char_list) {
-        if (ch.desc && ch.desc->socket % AUTOSAVE_TICKS == save_rotation)
-            save_char_obj(ch);
-        if (&ch == idler)
+        if (autosaving && ch.desc && ch.desc->socket % AUTOSAVE_TICKS == save_rotation)
+            add_background_save(ch, autosave);
+        if (&ch == idler) {
+            save_in_background(std::exchange(autosave, {}));
             invoke_command(ch, do_quit, "");
+        }
     }
+    save_in_background(std::move(autosave));
+}
+
+void skip_next_autosave()
+{
+    skipping_autosave = true;
 }
