@@ -28,11 +28,20 @@ void append_text(std::string& out, std::string_view modifiers, std::string_view 
     out.append(left ? 0 : padding, ' ').append(text).append(left ? padding : 0, ' ');
 }
 
+// A width, perhaps to the left, is all that most numbers have: they need not go through the C library.
+bool is_plain_width(std::string_view modifiers)
+{
+    modifiers.remove_prefix(modifiers.starts_with('-') ? 1 : 0);
+    return modifiers.empty() ||
+           (modifiers.front() != '0' && modifiers.find_first_not_of("0123456789") == modifiers.npos);
+}
+
 void append_number(std::string& out, std::string_view modifiers, char letter, const format_arg& arg)
 {
     char digits[400];
-    if (modifiers.empty() && letter == 'd') {
-        out.append(digits, std::to_chars(digits, std::end(digits), arg.integer).ptr);
+    if (letter == 'd' && is_plain_width(modifiers)) {
+        const std::string_view number{digits, std::to_chars(digits, std::end(digits), arg.integer).ptr};
+        append_text(out, modifiers, number);
         return;
     }
 

@@ -96,7 +96,10 @@ void append_format(std::string& out, format_for<Args...> format, const Args&... 
 template <class... Args>
 std::string format_text(format_for<Args...> format, const Args&... args)
 {
+    // Room for the usual number or short name in each place, so that the text seldom grows more than once.
+    constexpr std::size_t ROOM_PER_ARGUMENT = 12;
     std::string out;
+    out.reserve(format.text.size() + ROOM_PER_ARGUMENT * sizeof...(Args));
     append_unchecked_format(out, format.text, {args...});
     return out;
 }

@@ -1,4 +1,6 @@
+#include "core/storage/files.hpp"
 #include "core/storage/paths.hpp"
+#include "core/storage/player_file.hpp"
 #include "gameplay/events/wars.hpp"
 #include "mechanics/progression/character_tick.hpp"
 #include "support/game_test.hpp"
@@ -132,4 +134,29 @@ TEST_F(CharacterTick, PlagueHurtsAndSpreads)
         character_tick();
     ASSERT_TRUE(has_affect_sn(other, sn_plague));
     EXPECT_EQ(affect_find_sn(other.affected, sn_plague)->level, 49);
+}
+
+// Every thirtieth tick saves a connected player, but not the tick that follows a hot restart, which saved everybody.
+TEST_F(CharacterTick, AConnectedPlayerIsSavedEveryThirtiethTickButNotRightAfterAHotRestart)
+{
+    character& ann = player("Ann", {.gold = 77});
+    const auto tick_until_saved = [&](int most) {
+        for (int tick = 1; tick <= most; ++tick) {
+            ann.timer = 0;
+            character_tick();
+            if (file_exists(player_file_path("Ann")))
+                return tick;
+        }
+        return 0;
+    };
+    ASSERT_GT(tick_until_saved(30), 0);
+    EXPECT_THAT(read_game_file("player/Ann"), HasSubstr("Gold 77\n"));
+
+    std::filesystem::remove(player_file_path("Ann"));
+    ann.gold = 78;
+    EXPECT_EQ(tick_until_saved(29), 0);
+    skip_next_autosave();
+    EXPECT_EQ(tick_until_saved(1), 0);
+    EXPECT_EQ(tick_until_saved(30), 30);
+    EXPECT_THAT(read_game_file("player/Ann"), HasSubstr("Gold 78\n"));
 }
