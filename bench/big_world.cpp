@@ -134,9 +134,15 @@ void add_players(const std::string& game_folder, int first_number, int count, ha
         write_player(game_folder, player_name(number), 50, FIRST_VNUM + number * STRIDE % (SIDE * SIDE), hash);
 }
 
+// Hears of every tick on the staff channel, so that the bench knows which pass ran one.
 void add_immortal(const std::string& game_folder)
 {
     write_player(game_folder, IMMORTAL_NAME, 110, FIRST_VNUM, password_hash(hash_cost::cheap));
+    const std::string path = game_folder + "/player/" + IMMORTAL_NAME;
+    std::string file = platform::read_file(path).value_or("");
+    const std::size_t section_end = file.find("End\n");
+    require(section_end != file.npos, "cannot write the immortal");
+    require(platform::replace_file(path, file.insert(section_end, "Wizn AB\n"), false), "cannot write the immortal");
 }
 
 std::string player_name(int number)

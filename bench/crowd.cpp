@@ -17,6 +17,7 @@ constexpr int LONGEST_WAIT = 10;        // for input, before looking whose lag i
 constexpr int COMMANDS_PER_FIGHT = 223; // about a minute's worth
 constexpr const char* SEES_ROOM = "Exits:";
 constexpr const char* RESTART_IS_OVER = "Suddenly everything is still";
+constexpr const char* TICK_HEARD = "TICK!"; // on the staff channel, in the pass that runs the tick
 
 request step_towards(const char* direction)
 {
@@ -180,6 +181,8 @@ void crowd::take_answer(member& each)
         tally_.pulses.push_back(time);
         if (answered.timed)
             tally_.pulse_replies.push_back(time - each.due);
+        if (answered.timed && each.heard.find(TICK_HEARD) != std::string::npos)
+            tally_.tick_replies.push_back(time - each.due);
     }
     each.due = time + answered.lag * PULSE;
 }

@@ -26,6 +26,7 @@ struct tally {
     std::vector<double> reply_times;
     std::vector<double> pulses;        // when the timekeeper had its answers
     std::vector<double> pulse_replies; // the timekeeper's reply times, one a pulse
+    std::vector<double> tick_replies;  // those of them in a pass that ran a tick
     std::int64_t commands = 0;
     std::int64_t bytes_received = 0;
 };

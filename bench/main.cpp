@@ -43,7 +43,7 @@ struct figures {
     double peak_megabytes;
     double hot_restart;
     int dropped;
-    double longest_pass_on_slow_disk;
+    double autosave_pass_on_slow_disk;
 };
 
 void log_in(crowd& players, int first_number, int end_number)
@@ -81,13 +81,15 @@ double percentile(std::vector<double> values, int percent)
     return *place;
 }
 
-// The timekeeper's answer waits for all the pass does before it writes, autosaves included. So the pass that took
-// longest is as much longer than a usual one as its answer was late; a usual one takes about the CPU of a pulse.
-double longest_pass(const stretch& part)
+// The timekeeper's answer waits for all that the pass does before it writes, the tick and its autosave included. So the
+// pass that ran a tick is as much longer than a usual one as its answer was late; a usual one takes about the CPU of a
+// pulse. The longest of them, or the longest pass of all when there was no tick.
+double autosave_pass(const stretch& part)
 {
     const std::vector<double>& replies = part.seen.pulse_replies;
+    const std::vector<double>& ticks = part.seen.tick_replies;
     require(!replies.empty(), "the timekeeper had no answer");
-    return percentile(replies, 100) - percentile(replies, 50) + part.cpu_per_pulse;
+    return percentile(ticks.empty() ? replies : ticks, 100) - percentile(replies, 50) + part.cpu_per_pulse;
 }
 
 // A second game on the same folder, whose every sync waits longer, for a tick with its autosave.
@@ -112,7 +114,7 @@ double measure_slow_disk(const std::string& executable, const std::string& game_
     crowd players{door.port, false};
     players.join(role::timekeeper, IMMORTAL_NAME, PASSWORD);
     log_in(players, 0, MANY_PLAYERS);
-    return longest_pass(measure(players, server, TICK));
+    return autosave_pass(measure(players, server, TICK + WARM_UP));
 }
 
 tally rush_the_door(crowd& players)
@@ -234,8 +236,8 @@ bool report_big_moments(const figures& result)
         double limit;
     } targets[] = {
         {"hot restart, s, nobody dropped", result.dropped ? INFINITY : result.hot_restart / SECOND, 1},
-        {"the pass that autosaves, ms", longest_pass(many), 50},
-        {"the same, each sync " + std::to_string(SLOW_SYNC_MS) + " ms slower, ms", result.longest_pass_on_slow_disk,
+        {"the pass that autosaves, ms", autosave_pass(many), 50},
+        {"the same, each sync " + std::to_string(SLOW_SYNC_MS) + " ms slower, ms", result.autosave_pass_on_slow_disk,
          50},
         {"busy pulse, times the bare loop", many.cpu_per_pulse / result.floor.cpu_per_pulse, 1.2},
         {"game's own CPU a busy pulse, ms", many.user_cpu_per_pulse, 3},
@@ -273,7 +275,7 @@ int main(int argc, char** argv)
     figures result;
     measure_game(result, argv[1], game_folder, duration);
     result.floor = measure_floor(result.many.seen, std::min(duration, TICK / 2));
-    result.longest_pass_on_slow_disk = measure_slow_disk(argv[1], game_folder);
+    result.autosave_pass_on_slow_disk = measure_slow_disk(argv[1], game_folder);
     const login_figures logins = measure_logins(argv[1], game_folder);
 
     const bool reached = report(result);
