@@ -112,6 +112,20 @@ bool make_durable(const std::vector<std::string>& files, const std::set<std::str
                                [](const std::string& folder) { return sync_one(folder, O_RDONLY | O_DIRECTORY); });
 }
 
+// Past a few files, one sync of each file system that holds their folders costs less than one sync a file, and its
+// cost no longer grows with the disk's latency per file.
+constexpr std::size_t FILES_SYNCED_ONE_BY_ONE = 8;
+
+bool make_new_files_durable(const std::vector<std::string>& files, const std::set<std::string>& folders)
+{
+    if (files.size() <= FILES_SYNCED_ONE_BY_ONE)
+        return make_durable(files, folders);
+    return std::ranges::all_of(folders, [](const std::string& folder) {
+        const open_file file{folder, O_RDONLY | O_DIRECTORY};
+        return file && ::syncfs(file.handle()) == 0;
+    });
+}
+
 struct rename_step {
     std::string temporary;
     std::string target;
@@ -271,7 +285,7 @@ batch_outcome replace_files(const std::vector<new_file>& files, const std::strin
     for (std::size_t index = 0; durable && index < files.size(); ++index)
         if (!(durable = write_new_file(steps[index].temporary, files[index].content, files[index].owner_only)))
             culprit = files[index].path;
-    if (durable && !(durable = make_durable(temporaries, folders)))
+    if (durable && !(durable = make_new_files_durable(temporaries, folders)))
         culprit = files.front().path;
     culprit = durable ? journal : culprit;
     durable = durable && write_new_file(journal, journal_text(steps, root), false) &&
