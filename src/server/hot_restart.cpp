@@ -110,7 +110,6 @@ void do_copyover(character& ch, std::string_view)
     send_pending_output();
     if (!write_copyover_file(ch, list_of_players()))
         return;
-    finish_background_saves();
 
     platform::become_successor(file_exists(copyover_target) ? copyover_target : running_executable,
                                {"veskard", std::to_string(game_port), "copyover", std::to_string(control_socket)},
@@ -162,6 +161,5 @@ void emergency_save()
     }
 
     // After a fault the destructors cannot be trusted either.
-    finish_background_saves();
     std::_Exit(1);
 }

@@ -2,7 +2,6 @@
 
 #include "core/core.hpp"
 #include "core/storage/paths.hpp"
-#include "platform/background_writes.hpp"
 #include "platform/files.hpp"
 
 #include <filesystem>
@@ -55,7 +54,6 @@ bool is_file_damaged(std::string_view path)
 
 bool replace_file(const std::string& path, std::string_view content, file_access access)
 {
-    platform::await_background_writes(path);
     if (keeps_damaged_file(path))
         return false;
     if (platform::replace_file(path, content, access == file_access::owner_only))
@@ -83,8 +81,6 @@ bool file_batch::commit()
     failed_.clear();
     if (files.empty())
         return true;
-    for (const entry& file : added)
-        platform::await_background_writes(file.path);
     for (const entry& file : added)
         if (keeps_damaged_file(file.path)) {
             failed_ = file.given;
@@ -127,7 +123,6 @@ bool finish_interrupted_save()
 
 bool append_to_file(const std::string& path, std::string_view content)
 {
-    platform::await_background_writes(path);
     if (keeps_damaged_file(path))
         return false;
     if (platform::append_to_file(path, content))
@@ -138,41 +133,22 @@ bool append_to_file(const std::string& path, std::string_view content)
 
 std::optional<std::string> read_file(const std::string& path)
 {
-    platform::await_background_writes(path);
     return platform::read_file(path);
 }
 
 bool file_exists(const std::string& path)
 {
-    platform::await_background_writes(path);
     return platform::file_exists(path);
 }
 
 bool remove_file(const std::string& path)
 {
-    platform::await_background_writes(path);
     if (keeps_damaged_file(path))
         return false;
     if (platform::remove_file(path))
         return true;
     log_system_error(path);
     return false;
-}
-
-void finish_background_saves()
-{
-    platform::await_background_writes();
-    for (const platform::failed_write& failure : platform::take_failed_writes()) {
-        errno = failure.reason;
-        log_system_error(failure.path);
-        log_bug_text(failure.complaint);
-    }
-}
-
-void save_in_background(std::vector<platform::write_group> groups)
-{
-    if (!groups.empty())
-        platform::write_in_background(std::move(groups));
 }
 
 void append_plain_line(const std::string& path, std::string_view text)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/base/flags.hpp"
-#include "platform/background_writes.hpp"
 
 #include <optional>
 #include <string>
@@ -11,8 +10,7 @@
 struct character;
 
 // Every file operation of the game. Each releases the reserve handle while it runs, so it works even when connections
-// have taken all the others. Each waits first for what was handed to the background writer for the same path, so that
-// nothing reads an older file than the last one written, nor overtakes it.
+// have taken all the others.
 
 enum class file_access { everyone, owner_only };
 
@@ -55,13 +53,6 @@ private:
 // Before the boot reads anything: completes or discards the save that a kill or a failure interrupted, and logs which.
 // False when that could not be done, and the boot must not go on.
 [[nodiscard]] bool finish_interrupted_save();
-
-// Hands files to be made durable beside the game thread, in this order after all that went before.
-void save_in_background(std::vector<platform::write_group> groups);
-// Waits until all that was handed over is written, and logs each file that could not be, with its complaint as a bug
-// line. Called only at fixed points (before the next batch, and before the process ends or hands over), so that the
-// log never depends on how fast the disk was.
-void finish_background_saves();
 
 // Adds all of the content or none of it. A failure is reported on the error stream.
 [[nodiscard]] bool append_to_file(const std::string& path, std::string_view content);

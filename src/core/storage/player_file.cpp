@@ -203,10 +203,8 @@ std::string remort_file_name(std::string_view name)
 
 namespace {
 
-// Hands each of the player's files to `add`. False, with nothing handed, when the password could not be made safe to
-// write or a file was read as damaged.
-template <class Add>
-bool add_player_files(character& body, Add add)
+// False, with nothing added, when the password could not be made safe to write or a file was read as damaged.
+bool add_player_files(character& body, file_batch& batch)
 {
     character& ch = body.desc && body.desc->original ? *body.desc->original : body;
     if (is_npc(ch))
@@ -231,17 +229,10 @@ bool add_player_files(character& body, Add add)
     write_skill_file(ch, talents);
 
     // Talents that are stored without the points paid for them would be free, so the two go together.
-    add(player_file_path(ch.name), player.text());
-    add(talent_file_path(ch.name), talents.text());
+    batch.add(player_file_path(ch.name), player.text(), file_access::owner_only);
+    batch.add(talent_file_path(ch.name), talents.text(), file_access::owner_only);
     update_top_stats(ch, false);
     return true;
-}
-
-bool add_player_files(character& ch, file_batch& batch)
-{
-    return add_player_files(ch, [&](const std::string& path, const std::string& content) {
-        batch.add(path, content, file_access::owner_only);
-    });
 }
 
 } // namespace
@@ -257,35 +248,31 @@ bool save_char_obj(character& ch)
     return false;
 }
 
-bool add_background_save(character& ch, std::vector<platform::write_group>& groups)
-{
-    platform::write_group group;
-    const bool added = add_player_files(ch, [&](const std::string& path, const std::string& content) {
-        group.push_back({path, content, true, "Save_char_obj: fopen"});
-    });
-    if (!group.empty())
-        groups.push_back(std::move(group));
-    return added;
-}
-
-std::vector<std::string> save_all_players()
+std::vector<std::string> save_players(const std::vector<character*>& players)
 {
     file_batch batch;
     std::vector<std::string> unsaved;
     std::vector<std::string> in_batch;
-    for (character& ch : char_list) {
-        if (!is_player(ch))
-            continue;
-        if (add_player_files(ch, batch))
-            in_batch.emplace_back(ch.name.str());
+    for (character* ch : players) {
+        if (add_player_files(*ch, batch))
+            in_batch.emplace_back(ch->name.str());
         else
-            unsaved.emplace_back(ch.name.str());
+            unsaved.emplace_back(ch->name.str());
     }
     if (!batch.commit()) {
         log_bug("Save_all_players: fopen");
         unsaved.insert(unsaved.end(), in_batch.begin(), in_batch.end());
     }
     return unsaved;
+}
+
+std::vector<std::string> save_all_players()
+{
+    std::vector<character*> players;
+    for (character& ch : char_list)
+        if (is_player(ch))
+            players.push_back(&ch);
+    return save_players(players);
 }
 
 bool save_remort_char(character& ch)

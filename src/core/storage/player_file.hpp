@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/world/records.hpp"
-#include "platform/background_writes.hpp"
 
 #include <string>
 #include <vector>
@@ -13,9 +12,9 @@ std::string player_file_path(std::string_view name);
 // False when the file could not be written; the old one is then untouched.
 bool save_char_obj(character& ch);
 
-// Adds the player's files to the groups as they are now, as one group, for save_in_background. False, with nothing
-// added, when they could not be made safe to write.
-bool add_background_save(character& ch, std::vector<platform::write_group>& groups);
+// The players given, all in one batch with one wait for the disk: either all their files are replaced or none. Answers
+// the names of those that could not be saved (all of them when the batch failed); empty when every one was.
+std::vector<std::string> save_players(const std::vector<character*>& players);
 
 // Every player in the world, link-dead ones too, all in one batch: either all their files are replaced or none. Answers
 // the names of those that could not be saved (all of them when the batch failed); empty when every one was.

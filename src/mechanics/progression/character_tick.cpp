@@ -1,7 +1,6 @@
 #include "mechanics/progression/character_tick.hpp"
 
 #include "core/core.hpp"
-#include "core/storage/files.hpp"
 #include "core/storage/player_file.hpp"
 #include "core/world/affect_aging.hpp"
 #include "core/world/conditions.hpp"
@@ -217,20 +216,19 @@ void character_tick()
             live_one_tick(ch);
     }
 
-    // Written beside the game thread, so that the pulse does not wait for the disk. The last tick's share has long been
-    // written. The idler's own save on quitting comes after its share's.
-    finish_background_saves();
-    std::vector<platform::write_group> autosave;
+    // The share goes to the disk as one batch, so that the pulse waits for the disk once and not once a player. The
+    // idler's own save on quitting comes after its share's.
+    std::vector<character*> share;
     const bool autosaving = !std::exchange(skipping_autosave, false);
     for (character& ch : char_list) {
         if (autosaving && ch.desc && ch.desc->socket % AUTOSAVE_TICKS == save_rotation)
-            add_background_save(ch, autosave);
+            share.push_back(&ch);
         if (&ch == idler) {
-            save_in_background(std::exchange(autosave, {}));
+            save_players(std::exchange(share, {}));
             invoke_command(ch, do_quit, "");
         }
     }
-    save_in_background(std::move(autosave));
+    save_players(share);
 }
 
 void skip_next_autosave()
