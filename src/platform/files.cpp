@@ -322,6 +322,16 @@ journal_outcome finish_journal(const std::string& journal, const std::string& ro
                : journal_outcome::failed;
 }
 
+void remove_stray_temporaries(const std::string& root)
+{
+    namespace fs = std::filesystem;
+    std::error_code unreadable;
+    for (fs::recursive_directory_iterator entry{root, fs::directory_options::skip_permission_denied, unreadable};
+         !unreadable && entry != fs::recursive_directory_iterator{}; entry.increment(unreadable))
+        if (is_batch_temporary(entry->path().filename().string()))
+            ::unlink(entry->path().c_str());
+}
+
 bool append_to_file(const std::string& path, std::string_view content)
 {
     const open_file file{path, O_WRONLY | O_CREAT | O_APPEND};

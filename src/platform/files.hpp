@@ -51,6 +51,10 @@ enum class journal_outcome {
 
 journal_outcome finish_journal(const std::string& journal, const std::string& root);
 
+// Once no journal is left, a batch's temporary anywhere below `root` was left by a kill before its journal was whole,
+// or by a removal that failed: nothing will rename it, and it goes.
+void remove_stray_temporaries(const std::string& root);
+
 // Cuts a partly written addition off again.
 bool append_to_file(const std::string& path, std::string_view content);
 std::optional<std::string> read_file(const std::string& path);

@@ -107,18 +107,19 @@ bool finish_interrupted_save()
 {
     switch (platform::finish_journal(SAVE_JOURNAL_FILE, install_root)) {
     case platform::journal_outcome::none:
-        return true;
+        break;
     case platform::journal_outcome::finished:
         log_line("Completed the save that was interrupted, as its journal lists it.");
-        return true;
+        break;
     case platform::journal_outcome::discarded:
         log_line("Discarded a save that was interrupted before its journal was whole; the files before it stand.");
-        return true;
-    case platform::journal_outcome::failed:
         break;
+    case platform::journal_outcome::failed:
+        log_system_error(SAVE_JOURNAL_FILE.full());
+        return false;
     }
-    log_system_error(SAVE_JOURNAL_FILE.full());
-    return false;
+    platform::remove_stray_temporaries(install_root);
+    return true;
 }
 
 bool append_to_file(const std::string& path, std::string_view content)

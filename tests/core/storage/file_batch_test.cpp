@@ -99,6 +99,22 @@ TEST_F(FileBatch, AJournalThatIsWholeIsFinishedAndOneCutShortIsDropped)
     EXPECT_THAT(names_in("data"), testing::IsEmpty());
 }
 
+// At the boot, once no journal is left, what a batch left before its journal was whole goes, and nothing else does.
+TEST_F(FileBatch, StrayTemporariesGoOnceNoJournalIsLeft)
+{
+    const std::string outside = make_scratch_folder();
+    std::filesystem::create_directories(root + "/player/skill");
+    std::filesystem::create_directory_symlink(outside, root + "/linked");
+    for (const std::string path :
+         {"area/.vesktmp.0", "player/skill/.vesktmp.12", "area/.vesktmp.0a", "linked/.vesktmp.0"})
+        write(path, "left");
+
+    platform::remove_stray_temporaries(root);
+    EXPECT_THAT(names_in("area"), testing::ElementsAre(".vesktmp.0a", "a.are"));
+    EXPECT_THAT(names_in("player/skill"), testing::IsEmpty());
+    EXPECT_EQ(platform::read_file(outside + "/.vesktmp.0"), "left");
+}
+
 // A journal names only temporaries beside their targets below the game folder, so a damaged one cannot move or remove
 // other files.
 TEST_F(FileBatch, AJournalNamingOtherFilesIsNotFollowed)
