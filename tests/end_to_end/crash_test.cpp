@@ -1,6 +1,8 @@
 #include "core/base/text_editing.hpp"
 #include "core/core.hpp"
 #include "core/storage/files.hpp"
+#include "core/storage/text_reader.hpp"
+#include "core/world/game_tables.hpp"
 #include "support/places.hpp"
 #include "support/running_server.hpp"
 #include "support/tcp_client.hpp"
@@ -14,6 +16,7 @@
 
 using testing::AnyOf;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 namespace {
@@ -39,6 +42,107 @@ struct call {
     std::string kind;
     std::string path;
 };
+
+// What a save left of its journal when it stopped, and so what the next boot must say of it.
+enum class journal_left { none, part, whole };
+
+constexpr std::string_view COMPLETED = "Completed the save that was interrupted";
+constexpr std::string_view DISCARDED = "Discarded a save that was interrupted";
+
+// The journal at a kill at the call: cut while it is written, whole from then until it is removed.
+journal_left journal_at_kill(const std::vector<call>& calls, int at)
+{
+    journal_left left = journal_left::none;
+    for (const call& each : calls) {
+        if (!each.path.ends_with("/data/save.journal"))
+            continue;
+        if (each.number == at && each.kind == "write")
+            return journal_left::part;
+        if (each.number >= at)
+            break;
+        left = each.kind == "unlink" ? journal_left::none : journal_left::whole;
+    }
+    return left;
+}
+
+constexpr int DUG_ROOM = 9500;
+
+// Each room of the area files that the game folder lists, with the room that each of its exits leads to (0: none).
+std::map<int, std::array<int, DIRECTION_COUNT>> rooms_on_disk(const std::string& folder)
+{
+    std::map<int, std::array<int, DIRECTION_COUNT>> rooms;
+    const std::string list = read_file(folder + "/area/area.lst").value_or("");
+    for (std::string_view rest = list; !rest.empty();) {
+        const std::string name{take_line(rest)};
+        const std::string content = read_file(folder + "/area/" + name).value_or("");
+        const std::size_t section = content.find("#ROOMSNEW\n");
+        if (name == "$" || section == content.npos)
+            continue;
+
+        text_reader file{name, content.substr(section + std::string_view{"#ROOMSNEW"}.size())};
+        std::string word;
+        for (word = fread_word(file); word == "#ROOM"; word = fread_word(file)) {
+            int vnum = 0;
+            std::array<int, DIRECTION_COUNT> exits{};
+            // Only the keys whose values hold texts need reading; the words of the others are passed one by one.
+            for (word = fread_word(file); !word.empty() && word != "EndRoom"; word = fread_word(file))
+                if (word == "Vnum") {
+                    vnum = fread_number(file);
+                } else if (word == "Name" || word == "Desc" || word == "Owner" || word == "Clan") {
+                    fread_string(file);
+                } else if (word == "ExtraDesc") {
+                    fread_string(file);
+                    fread_string(file);
+                } else if (word == "R") {
+                    fread_word(file);
+                    fread_word(file);
+                    fread_string(file);
+                } else if (word == "Exit") {
+                    const int door = fread_number(file);
+                    fread_string(file);
+                    fread_string(file);
+                    fread_number(file);
+                    fread_number(file);
+                    exits.at(door) = fread_number(file);
+                    fread_string(file);
+                }
+            EXPECT_EQ(word, "EndRoom") << name;
+            rooms[vnum] = exits;
+        }
+        EXPECT_EQ(word, "#END") << name;
+        EXPECT_FALSE(file.failed()) << name;
+    }
+    return rooms;
+}
+
+// Fails unless every exit in the area files leads to a room in them, and every exit to or from the dug room has its way
+// back. Tells whether the dug room is there.
+bool check_rooms_on_disk(const std::string& folder)
+{
+    const auto rooms = rooms_on_disk(folder);
+    EXPECT_TRUE(rooms.contains(3001));
+    for (const auto& [vnum, exits] : rooms)
+        for (int door = 0; door < DIRECTION_COUNT; ++door) {
+            const auto there = exits[door] > 0 ? rooms.find(exits[door]) : rooms.end();
+            EXPECT_TRUE(exits[door] <= 0 || there != rooms.end())
+                << "room " << vnum << " leads " << direction_names[door] << " to " << exits[door];
+            if (there != rooms.end() && (vnum == DUG_ROOM || there->first == DUG_ROOM)) {
+                EXPECT_EQ(there->second[reverse_direction[door]], vnum)
+                    << "room " << vnum << " leads " << direction_names[door] << " to " << there->first;
+            }
+        }
+    return rooms.contains(DUG_ROOM);
+}
+
+// What a save leaves while it runs, and what the boot must have put right.
+std::vector<std::string> save_leftovers(const std::string& folder)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (const std::string name = entry.path().filename(); name.starts_with(".vesktmp.") || name == "save.journal")
+            found.push_back(entry.path().string().substr(folder.size() + 1));
+    return found;
+}
 
 // What the disk held when the server came up again.
 struct state {
@@ -165,16 +269,21 @@ protected:
         return points;
     }
 
-    // Boots without the injector, and fails unless the builder's room has both its exits or neither and both players
-    // load.
-    state boot_again()
+    // Boots without the injector, and fails unless the boot says what it did with the journal and leaves nothing of the
+    // save behind, the builder's room has both its exits or neither, on the disk as in the game, and both players load.
+    state boot_again(journal_left journal)
     {
         ann.reset();
         bob.reset();
         server->start();
         state found;
-        if (server->log().find("The ashes are waltzing") == std::string::npos)
+        const std::string log = server->log();
+        if (log.find("The ashes are waltzing") == std::string::npos)
             return found;
+        EXPECT_EQ(log.find(COMPLETED) != log.npos, journal == journal_left::whole);
+        EXPECT_EQ(log.find(DISCARDED) != log.npos, journal == journal_left::part);
+        EXPECT_THAT(save_leftovers(server->folder()), IsEmpty());
+        const bool dug_room_on_disk = check_rooms_on_disk(server->folder());
         tcp_client builder{server->port()};
         tcp_client mortal{server->port()};
         send_login(builder, "Ann");
@@ -183,6 +292,7 @@ protected:
 
         const std::string up = answer(builder, "up");
         found.new_room = up.find("Room 9500") != std::string::npos;
+        EXPECT_EQ(found.new_room, dug_room_on_disk);
         const std::string back = answer(builder, found.new_room ? "down" : "goto 9500");
         EXPECT_EQ(back.find(found.new_room ? "Room 3001" : "Room 9500") != std::string::npos, found.new_room) << back;
 
@@ -210,42 +320,52 @@ protected:
 
 } // namespace
 
-class KillDuringSave : public Crash, public testing::WithParamInterface<save_command> {};
+// With CRASH_POINTS=all, a save's calls are dealt out to this many tests, which run side by side.
+constexpr int SHARES = 3;
 
-// CRASH_POINTS=all kills at every write, sync and rename of every save in turn.
+class KillDuringSave : public Crash, public testing::WithParamInterface<std::tuple<save_command, int>> {};
+
+// CRASH_POINTS=all kills at every write, sync, rename and removal of every save in turn.
 TEST_P(KillDuringSave, BootsToTheStateBeforeOrAfterIt)
 {
-    const save_command& save = GetParam();
-    // Without CRASH_POINTS=all, these two stand for the others.
-    if (!every_point() && save.typed != "asave changed" && save.typed != "shutdown")
+    const auto& [save, share] = GetParam();
+    // Without CRASH_POINTS=all, one test for each of these two stands for the others.
+    if (!every_point() && (share > 0 || (save.typed != "asave changed" && save.typed != "shutdown")))
         GTEST_SKIP();
     const std::vector<call> calls = calls_of(save);
     ASSERT_FALSE(calls.empty());
 
-    for (const int at : points_to_try(save, calls)) {
+    const std::vector<int> points = points_to_try(save, calls);
+    for (std::size_t index = share; index < points.size(); index += every_point() ? SHARES : 1) {
+        const int at = points[index];
         SCOPED_TRACE(format_text("%s killed at call %d of %d", save.typed, at, static_cast<int>(calls.size())));
         play_up_to_the_save("kill", at);
         ann->send(std::string{save.typed} + "\n");
         EXPECT_EQ(server->wait_for_exit(), -SIGKILL);
 
-        const state found = boot_again();
+        const state found = boot_again(journal_at_kill(calls, at));
         EXPECT_TRUE(save.writes_areas || !found.new_room);
         EXPECT_TRUE(save.writes_players || (!found.ann_new && !found.bob_new));
         EXPECT_EQ(found.ann_new, found.bob_new) << "the players were saved apart";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Crash, KillDuringSave, testing::ValuesIn(SAVES), [](const auto& save) {
-    std::string name{save.param.typed};
-    std::ranges::replace(name, ' ', '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Crash, KillDuringSave, testing::Combine(testing::ValuesIn(SAVES), testing::Range(0, SHARES)),
+                         [](const auto& run) {
+                             std::string name{std::get<0>(run.param).typed};
+                             std::ranges::replace(name, ' ', '_');
+                             return format_text("%s_%d", name, std::get<1>(run.param) + 1);
+                         });
+
+// Bob's own save, or else the builder's; apart, so that the two run side by side.
+class FailingDisk : public Crash, public testing::WithParamInterface<bool> {};
 
 // A save that is told as failed changed nothing on the disk, and one told as done is there after a reboot, even when
 // the disk failed it after it was recorded.
-TEST_F(Crash, WhatAFailingDiskLeavesIsWhatTheSaverWasTold)
+TEST_P(FailingDisk, LeavesWhatTheSaverWasTold)
 {
-    const std::vector<call> calls = calls_of(ASAVE_CHANGED);
+    const bool by_bob = GetParam();
+    const std::vector<call> calls = by_bob ? std::vector<call>{} : calls_of(ASAVE_CHANGED);
     const auto first = [&](std::string_view kind, std::string_view path_end) {
         const auto found = std::ranges::find_if(
             calls, [&](const call& each) { return each.kind == kind && each.path.ends_with(path_end); });
@@ -259,15 +379,19 @@ TEST_F(Crash, WhatAFailingDiskLeavesIsWhatTheSaverWasTold)
         bool sticky;
         std::string kinds;
         bool saved;
+        bool leaves_journal;
     };
     const fault_case cases[] = {
-        {false, "enospc", first("write", ".vesktmp.1"), true, "", false},
-        {false, "eio", first("fsync", "area"), false, "", false},
-        {false, "eio", first("rename", "town.are"), false, "", true},
-        {true, "enospc", 1, true, "write", false},
-        {true, "eio", 1, false, "rename", true},
+        {false, "enospc", first("write", ".vesktmp.1"), true, "", false, false},
+        {false, "eio", first("fsync", "area"), false, "", false, false},
+        {false, "eio", first("rename", "town.are"), false, "", true, true},
+        {false, "eio", first("unlink", "save.journal"), false, "", true, true},
+        {true, "enospc", 1, true, "write", false, false},
+        {true, "eio", 1, false, "rename", true, true},
     };
     for (const fault_case& each : cases) {
+        if (each.by_bob != by_bob)
+            continue;
         SCOPED_TRACE(format_text("%s at call %d of %s", each.fault, each.at, each.by_bob ? "save" : "asave changed"));
         ASSERT_GT(each.at, 0);
         play_up_to_the_save(each.fault, each.at, each.sticky, each.kinds);
@@ -279,8 +403,11 @@ TEST_F(Crash, WhatAFailingDiskLeavesIsWhatTheSaverWasTold)
         server->send_signal(SIGKILL);
         server->wait_for_exit();
 
-        const state found = boot_again();
+        const state found = boot_again(each.leaves_journal ? journal_left::whole : journal_left::none);
         EXPECT_EQ(each.by_bob ? found.bob_new : found.new_room, each.saved);
         EXPECT_FALSE(found.ann_new);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Crash, FailingDisk, testing::Bool(),
+                         [](const auto& by_bob) { return by_bob.param ? "save" : "asave_changed"; });

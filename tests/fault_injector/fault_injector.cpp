@@ -1,9 +1,9 @@
-// Loaded into the server with LD_PRELOAD, it counts the calls that put the game's files on the disk and, at the chosen
-// one, kills the process or makes the call fail. Chosen by the environment:
+// Loaded into the server with LD_PRELOAD, it counts the calls that put the game's files on the disk or take them off it
+// and, at the chosen one, kills the process or makes the call fail. Chosen by the environment:
 //   VESKARD_FAULT_ROOT   only files below this folder count (default: VESKARD_ROOT); appended files (logs) never do
 //   VESKARD_FAULT_ARM    counting begins once this file exists (default: at once)
 //   VESKARD_FAULT_KINDS  the kinds of call that count, such as "write,rename" (default: write, pwrite, fsync,
-//                        fdatasync, syncfs and rename)
+//                        fdatasync, syncfs, rename and unlink, which stands for unlinkat too)
 //   VESKARD_FAULT_AT     the number of the call, from 1, that fails (default: none)
 //   VESKARD_FAULT        kill (default: a write writes half its bytes first), enospc or eio
 //   VESKARD_FAULT_STICKY 1: every counted call from that one on fails too, as on a disk that stays full
@@ -225,6 +225,25 @@ bool rename_allowed(int folder, const char* from, const char* to)
     return true;
 }
 
+// The same for a file that is to be removed.
+bool unlink_allowed(int folder, const char* path)
+{
+    if (!ready || (folder != AT_FDCWD && path[0] != '/'))
+        return true;
+    const std::string full = absolute(path);
+    if (!below_root(full))
+        return true;
+    switch (count("unlink", full)) {
+    case verdict::go_on:
+        return true;
+    case verdict::fail:
+        return false;
+    case verdict::kill:
+        die();
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" {
@@ -334,5 +353,17 @@ int renameat2(int from_folder, const char* from, int to_folder, const char* to, 
     return rename_allowed(from_folder == to_folder ? from_folder : -1, from, to)
                ? call(from_folder, from, to_folder, to, flags)
                : -1;
+}
+
+int unlink(const char* path)
+{
+    static const auto call = real<int (*)(const char*)>("unlink");
+    return unlink_allowed(AT_FDCWD, path) ? call(path) : -1;
+}
+
+int unlinkat(int folder, const char* path, int flags)
+{
+    static const auto call = real<int (*)(int, const char*, int)>("unlinkat");
+    return unlink_allowed(folder, path) ? call(folder, path, flags) : -1;
 }
 }
