@@ -112,9 +112,11 @@ bool make_durable(const std::vector<std::string>& files, const std::set<std::str
                                [](const std::string& folder) { return sync_one(folder, O_RDONLY | O_DIRECTORY); });
 }
 
-// Past a few files, one sync of each file system that holds their folders costs less than one sync a file, and its
-// cost no longer grows with the disk's latency per file.
-constexpr std::size_t FILES_SYNCED_ONE_BY_ONE = 8;
+// Past many files (every player at a hot restart or a shutdown), one sync of each file system that holds their folders
+// costs less than one sync a file, and its cost no longer grows with the disk's latency per file. It also waits for
+// whatever else the file system holds unwritten, so a batch that the game waits for in play, such as a tick's share of
+// the autosave, is synced file by file.
+constexpr std::size_t FILES_SYNCED_ONE_BY_ONE = 256;
 
 bool make_new_files_durable(const std::vector<std::string>& files, const std::set<std::string>& folders)
 {
