@@ -133,6 +133,15 @@ verdict count(const char* kind, const std::string& path)
     _exit(137);
 }
 
+// Counts a call that is carried out whole or not at all: true when it may go ahead, false with errno set when it fails.
+bool allowed(const char* kind, const std::string& path)
+{
+    const verdict said = count(kind, path);
+    if (said == verdict::kill)
+        die();
+    return said == verdict::go_on;
+}
+
 std::string watched_path(int handle)
 {
     const std::lock_guard lock{guard};
@@ -194,16 +203,7 @@ ssize_t written(const char* kind, int handle, const void* data, size_t size, off
 int synced(const char* kind, int handle, int (*call)(int))
 {
     const std::string path = ready ? watched_path(handle) : std::string{};
-    if (!path.empty())
-        switch (count(kind, path)) {
-        case verdict::go_on:
-            break;
-        case verdict::fail:
-            return -1;
-        case verdict::kill:
-            die();
-        }
-    return call(handle);
+    return path.empty() || allowed(kind, path) ? call(handle) : -1;
 }
 
 // True when the rename may go ahead; false with errno set when it fails.
@@ -212,17 +212,7 @@ bool rename_allowed(int folder, const char* from, const char* to)
     if (!ready || (folder != AT_FDCWD && from[0] != '/'))
         return true;
     const std::string target = absolute(to);
-    if (!below_root(absolute(from)) && !below_root(target))
-        return true;
-    switch (count("rename", target)) {
-    case verdict::go_on:
-        return true;
-    case verdict::fail:
-        return false;
-    case verdict::kill:
-        die();
-    }
-    return true;
+    return (!below_root(absolute(from)) && !below_root(target)) || allowed("rename", target);
 }
 
 // The same for a file that is to be removed.
@@ -231,17 +221,7 @@ bool unlink_allowed(int folder, const char* path)
     if (!ready || (folder != AT_FDCWD && path[0] != '/'))
         return true;
     const std::string full = absolute(path);
-    if (!below_root(full))
-        return true;
-    switch (count("unlink", full)) {
-    case verdict::go_on:
-        return true;
-    case verdict::fail:
-        return false;
-    case verdict::kill:
-        die();
-    }
-    return true;
+    return !below_root(full) || allowed("unlink", full);
 }
 
 } // namespace
