@@ -13,11 +13,14 @@ namespace platform {
 namespace {
 
 int reserve_file = -1;
+// Only the game's own thread takes the reserve's place; another opens a handle of its own.
+thread_local bool borrows_reserve = true;
 
 // An open file that stands in the reserve handle's place until it is closed.
 class open_file {
 public:
-    open_file(const std::string& path, int mode, mode_t permissions = 0666) : had_reserve_(reserve_file >= 0)
+    open_file(const std::string& path, int mode, mode_t permissions = 0666)
+        : had_reserve_(borrows_reserve && reserve_file >= 0)
     {
         if (had_reserve_)
             ::close(reserve_file);
@@ -79,6 +82,9 @@ bool write_to_disk(const std::string& path, std::string_view content, bool owner
 
 // Batches name their temporaries apart from the single writer's, so that a journal can only ever rename its own.
 constexpr std::string_view BATCH_TEMPORARY = ".vesktmp.";
+// Those of the batches written beside the game carry this mark before their number, so that the two writers never take
+// each other's names.
+constexpr char BACKGROUND_MARK = 'b';
 constexpr std::string_view JOURNAL_END = "End ";
 
 std::string folder_of(const std::string& path)
@@ -150,8 +156,12 @@ std::optional<std::string> under(const std::string& root, std::string_view path)
 
 bool is_batch_temporary(std::string_view name)
 {
-    return name.starts_with(BATCH_TEMPORARY) && name.size() > BATCH_TEMPORARY.size() &&
-           name.find_first_not_of("0123456789", BATCH_TEMPORARY.size()) == name.npos;
+    if (!name.starts_with(BATCH_TEMPORARY))
+        return false;
+    name.remove_prefix(BATCH_TEMPORARY.size());
+    if (name.starts_with(BACKGROUND_MARK))
+        name.remove_prefix(1);
+    return !name.empty() && name.find_first_not_of("0123456789") == name.npos;
 }
 
 std::string journal_text(const std::vector<rename_step>& steps, const std::string& root)
@@ -226,6 +236,11 @@ void remove_temporaries(const std::vector<rename_step>& steps)
 
 } // namespace
 
+void stop_borrowing_reserve_file()
+{
+    borrows_reserve = false;
+}
+
 bool open_reserve_file()
 {
     reserve_file = ::open(NULL_DEVICE, O_RDONLY | O_CLOEXEC);
@@ -247,8 +262,10 @@ bool replace_file(const std::string& path, std::string_view content, bool owner_
 }
 
 batch_outcome replace_files(const std::vector<new_file>& files, const std::string& journal, const std::string& root,
-                            std::string& culprit)
+                            std::string& culprit, batch_writer writer)
 {
+    const std::string prefix =
+        std::string{BATCH_TEMPORARY} + (writer == batch_writer::background ? std::string(1, BACKGROUND_MARK) : "");
     culprit = journal;
     // A journal that an earlier batch could not finish goes first, or its renames would undo this batch's.
     if (finish_journal(journal, root) == journal_outcome::failed)
@@ -263,8 +280,7 @@ batch_outcome replace_files(const std::vector<new_file>& files, const std::strin
             errno = EINVAL;
             return batch_outcome::not_written;
         }
-        steps.push_back(
-            {folder_of(file.path) + '/' + std::string{BATCH_TEMPORARY} + std::to_string(steps.size()), file.path});
+        steps.push_back({folder_of(file.path) + '/' + prefix + std::to_string(steps.size()), file.path});
     }
 
     std::vector<std::string> temporaries;

@@ -11,6 +11,9 @@ namespace platform {
 // Holds the null device open. The operations below borrow that handle, so that they work at the open-file limit too.
 constexpr const char* NULL_DEVICE = "/dev/null";
 bool open_reserve_file();
+// For a thread other than the game's: the operations below open handles of their own there, and never close the
+// reserve.
+void stop_borrowing_reserve_file();
 
 // Writes a temporary file beside the target, forces it to the disk and renames it.
 bool replace_file(const std::string& path, std::string_view content, bool owner_only);
@@ -35,9 +38,13 @@ enum class batch_outcome {
     left_to_journal,
 };
 
+// The game's batches and those written beside it name their temporaries apart, so that the two never collide; each
+// writer keeps a journal of its own.
+enum class batch_writer { game, background };
+
 // `culprit` is set to the path whose write or sync failed: one of the files, one of their folders or the journal.
 batch_outcome replace_files(const std::vector<new_file>& files, const std::string& journal, const std::string& root,
-                            std::string& culprit);
+                            std::string& culprit, batch_writer writer = batch_writer::game);
 
 enum class journal_outcome {
     none,

@@ -111,6 +111,7 @@ void do_copyover(character& ch, std::string_view)
     if (!write_copyover_file(ch, list_of_players()))
         return;
 
+    finish_background_saves();
     platform::become_successor(file_exists(copyover_target) ? copyover_target : running_executable,
                                {"veskard", std::to_string(game_port), "copyover", std::to_string(control_socket)},
                                take_leave());
@@ -160,6 +161,7 @@ void emergency_save()
         }
     }
 
+    finish_background_saves();
     // After a fault the destructors cannot be trusted either.
     std::_Exit(1);
 }

@@ -1,5 +1,6 @@
 #include "core/core.hpp"
 #include "core/net/listener.hpp"
+#include "core/storage/files.hpp"
 #include "core/storage/paths.hpp"
 #include "gameplay/information/rankings.hpp"
 #include "platform/clock.hpp"
@@ -114,6 +115,7 @@ int main(int argc, char** argv)
 
     game_loop();
     write_statlist_if_changed();
+    finish_background_saves();
 
     platform::close_socket(control_socket);
     log_line("Normal termination of game.");

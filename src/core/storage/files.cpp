@@ -4,8 +4,14 @@
 #include "core/storage/paths.hpp"
 #include "platform/files.hpp"
 
+#include <cerrno>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -27,6 +33,108 @@ bool keeps_damaged_file(const std::string& path)
     return true;
 }
 
+// Makes batches durable on a thread of its own, one after the other in the order they came. It is handed the files'
+// paths and bytes and nothing of the world, and its failures wait in take_failures() for the game thread.
+class background_writer {
+public:
+    ~background_writer() { wait_for_all(); }
+
+    void hand_over(std::vector<platform::new_file> files, std::vector<std::string> named,
+                   std::vector<std::string> given)
+    {
+        job work{std::move(files), std::move(named), std::move(given), AUTOSAVE_JOURNAL_FILE.full(), install_root};
+        const std::scoped_lock held{lock_};
+        for (const std::string& path : work.named)
+            ++queued_[path];
+        jobs_.push_back(std::move(work));
+        if (!thread_.joinable())
+            thread_ = std::thread{[this] { run(); }};
+        changed_.notify_all();
+    }
+
+    // Until no queued batch holds the path.
+    void wait_for(std::string_view path)
+    {
+        std::unique_lock held{lock_};
+        if (queued_.empty())
+            return;
+        held.unlock();
+        const std::string normal = normal_path(path);
+        held.lock();
+        changed_.wait(held, [&] { return !queued_.contains(normal); });
+    }
+
+    void wait_for_all()
+    {
+        std::unique_lock held{lock_};
+        stopping_ = true;
+        changed_.notify_all();
+        held.unlock();
+        if (thread_.joinable())
+            thread_.join();
+        held.lock();
+        thread_ = {};
+        stopping_ = false;
+    }
+
+    struct failure {
+        platform::batch_outcome outcome;
+        std::string culprit;
+        int reason;
+        std::vector<std::string> given;
+    };
+
+    std::vector<failure> take_failures()
+    {
+        const std::scoped_lock held{lock_};
+        return std::exchange(failures_, {});
+    }
+
+private:
+    struct job {
+        std::vector<platform::new_file> files;
+        std::vector<std::string> named;
+        std::vector<std::string> given;
+        std::string journal;
+        std::string root;
+    };
+
+    void run()
+    {
+        platform::stop_borrowing_reserve_file();
+        std::unique_lock held{lock_};
+        for (;;) {
+            changed_.wait(held, [&] { return stopping_ || !jobs_.empty(); });
+            if (jobs_.empty())
+                return;
+            job work = std::move(jobs_.front());
+            jobs_.pop_front();
+            held.unlock();
+            std::string culprit;
+            const platform::batch_outcome outcome = platform::replace_files(
+                work.files, work.journal, work.root, culprit, platform::batch_writer::background);
+            const int reason = errno;
+            held.lock();
+            if (outcome != platform::batch_outcome::written)
+                failures_.push_back({outcome, culprit, reason, std::move(work.given)});
+            for (const std::string& path : work.named)
+                if (--queued_[path] == 0)
+                    queued_.erase(path);
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::deque<job> jobs_;
+    std::map<std::string, int, std::less<>> queued_;
+    std::vector<failure> failures_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+background_writer background;
+
 } // namespace
 
 void note_file_damaged(std::string_view path, bool damaged)
@@ -46,6 +154,7 @@ bool is_file_damaged(std::string_view path)
     const auto marked = damaged_files.find(normal_path(path));
     if (marked == damaged_files.end())
         return false;
+    background.wait_for(*marked);
     if (platform::file_exists(*marked))
         return true;
     damaged_files.erase(marked);
@@ -54,6 +163,7 @@ bool is_file_damaged(std::string_view path)
 
 bool replace_file(const std::string& path, std::string_view content, file_access access)
 {
+    background.wait_for(path);
     if (keeps_damaged_file(path))
         return false;
     if (platform::replace_file(path, content, access == file_access::owner_only))
@@ -81,11 +191,13 @@ bool file_batch::commit()
     failed_.clear();
     if (files.empty())
         return true;
-    for (const entry& file : added)
+    for (const entry& file : added) {
+        background.wait_for(file.path);
         if (keeps_damaged_file(file.path)) {
             failed_ = file.given;
             return false;
         }
+    }
 
     std::string culprit;
     switch (platform::replace_files(files, SAVE_JOURNAL_FILE, install_root, culprit)) {
@@ -103,9 +215,55 @@ bool file_batch::commit()
     return false;
 }
 
-bool finish_interrupted_save()
+bool file_batch::commit_in_background()
 {
-    switch (platform::finish_journal(SAVE_JOURNAL_FILE, install_root)) {
+    const std::vector<entry> added = std::exchange(files_, {});
+    failed_.clear();
+    std::vector<platform::new_file> files;
+    std::vector<std::string> named;
+    std::vector<std::string> given;
+    for (const entry& file : added) {
+        // A path still queued from an earlier batch is not waited for: the batches land in the order they came.
+        if (keeps_damaged_file(file.path)) {
+            failed_ = file.given;
+            return false;
+        }
+        files.push_back({file.path, file.content, file.access == file_access::owner_only});
+        named.push_back(normal_path(file.path));
+        given.push_back(file.given);
+    }
+    if (!files.empty())
+        background.hand_over(std::move(files), std::move(named), std::move(given));
+    return true;
+}
+
+void report_background_saves()
+{
+    for (const background_writer::failure& failed : background.take_failures()) {
+        errno = failed.reason;
+        if (failed.outcome == platform::batch_outcome::left_to_journal) {
+            log_system_error(AUTOSAVE_JOURNAL_FILE.full() + " (the next boot completes it)");
+            continue;
+        }
+        log_system_error(failed.culprit);
+        std::string names;
+        for (const std::string& given : failed.given)
+            names.append(names.empty() ? "" : ", ").append(given);
+        log_bug("An autosave failed, and the files before it stand: %s.", names);
+    }
+}
+
+void finish_background_saves()
+{
+    background.wait_for_all();
+    report_background_saves();
+}
+
+namespace {
+
+bool finish_journal(const std::string& journal)
+{
+    switch (platform::finish_journal(journal, install_root)) {
     case platform::journal_outcome::none:
         break;
     case platform::journal_outcome::finished:
@@ -115,15 +273,26 @@ bool finish_interrupted_save()
         log_line("Discarded a save that was interrupted before its journal was whole; the files before it stand.");
         break;
     case platform::journal_outcome::failed:
-        log_system_error(SAVE_JOURNAL_FILE.full());
+        log_system_error(journal);
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool finish_interrupted_save()
+{
+    for (const game_path journal : {SAVE_JOURNAL_FILE, AUTOSAVE_JOURNAL_FILE})
+        if (!finish_journal(journal))
+            return false;
     platform::remove_stray_temporaries(install_root);
     return true;
 }
 
 bool append_to_file(const std::string& path, std::string_view content)
 {
+    background.wait_for(path);
     if (keeps_damaged_file(path))
         return false;
     if (platform::append_to_file(path, content))
@@ -134,16 +303,19 @@ bool append_to_file(const std::string& path, std::string_view content)
 
 std::optional<std::string> read_file(const std::string& path)
 {
+    background.wait_for(path);
     return platform::read_file(path);
 }
 
 bool file_exists(const std::string& path)
 {
+    background.wait_for(path);
     return platform::file_exists(path);
 }
 
 bool remove_file(const std::string& path)
 {
+    background.wait_for(path);
     if (keeps_damaged_file(path))
         return false;
     if (platform::remove_file(path))

@@ -36,6 +36,11 @@ public:
     // certain to be put there by the next boot, when a rename failed after the set was recorded (that is logged too).
     [[nodiscard]] bool commit();
 
+    // The same, made durable beside the game: the pass does not wait for the disk. Every file operation here on one of
+    // its paths waits until it is done, and a failure is logged by report_background_saves. False, with nothing
+    // handed over, when one of the files is kept as damaged.
+    [[nodiscard]] bool commit_in_background();
+
     // After a failed commit, the path that failed as it was added; the journal's when it was not one of the files.
     const std::string& failed() const { return failed_; }
 
@@ -49,6 +54,11 @@ private:
     std::vector<entry> files_;
     std::string failed_;
 };
+
+// On the game thread, at a fixed point of the pass: logs the background saves that failed since the last call.
+void report_background_saves();
+// Waits for every background save, then reports them: before the process ends or a hot restart replaces it.
+void finish_background_saves();
 
 // Before the boot reads anything: completes or discards the save that a kill or a failure interrupted, and logs which.
 // False when that could not be done, and the boot must not go on.

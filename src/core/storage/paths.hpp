@@ -37,6 +37,8 @@ constexpr game_path SLAY_FILE{"text/slay.txt"};
 
 // Where a save of several files records them until all are in place; the boot finishes what it finds there.
 constexpr game_path SAVE_JOURNAL_FILE{"data/save.journal"};
+// The same for the saves written beside the game.
+constexpr game_path AUTOSAVE_JOURNAL_FILE{"data/autosave.journal"};
 
 constexpr game_path NOTE_FILE{"area/notes.not"};
 constexpr game_path IDEA_FILE{"area/ideas.not"};

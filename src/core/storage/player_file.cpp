@@ -248,7 +248,9 @@ bool save_char_obj(character& ch)
     return false;
 }
 
-std::vector<std::string> save_players(const std::vector<character*>& players)
+namespace {
+
+std::vector<std::string> save_players_by(const std::vector<character*>& players, bool (*commit)(file_batch&))
 {
     file_batch batch;
     std::vector<std::string> unsaved;
@@ -259,11 +261,23 @@ std::vector<std::string> save_players(const std::vector<character*>& players)
         else
             unsaved.emplace_back(ch->name.str());
     }
-    if (!batch.commit()) {
+    if (!commit(batch)) {
         log_bug("Save_all_players: fopen");
         unsaved.insert(unsaved.end(), in_batch.begin(), in_batch.end());
     }
     return unsaved;
+}
+
+} // namespace
+
+std::vector<std::string> save_players(const std::vector<character*>& players)
+{
+    return save_players_by(players, [](file_batch& batch) { return batch.commit(); });
+}
+
+std::vector<std::string> autosave_players(const std::vector<character*>& players)
+{
+    return save_players_by(players, [](file_batch& batch) { return batch.commit_in_background(); });
 }
 
 std::vector<std::string> save_all_players()

@@ -15,6 +15,8 @@ bool save_char_obj(character& ch);
 // The players given, all in one batch with one wait for the disk: either all their files are replaced or none. Answers
 // the names of those that could not be saved (all of them when the batch failed); empty when every one was.
 std::vector<std::string> save_players(const std::vector<character*>& players);
+// The same, made durable beside the game; a failure of the disk is logged later, by report_background_saves.
+std::vector<std::string> autosave_players(const std::vector<character*>& players);
 
 // Every player in the world, link-dead ones too, all in one batch: either all their files are replaced or none. Answers
 // the names of those that could not be saved (all of them when the batch failed); empty when every one was.

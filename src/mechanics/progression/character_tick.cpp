@@ -1,6 +1,7 @@
 #include "mechanics/progression/character_tick.hpp"
 
 #include "core/core.hpp"
+#include "core/storage/files.hpp"
 #include "core/storage/player_file.hpp"
 #include "core/world/affect_aging.hpp"
 #include "core/world/conditions.hpp"
@@ -205,6 +206,7 @@ void live_one_tick(character& ch)
 
 void character_tick()
 {
+    report_background_saves();
     save_rotation = (save_rotation + 1) % AUTOSAVE_TICKS;
     age_duel_challenge();
 
@@ -216,19 +218,19 @@ void character_tick()
             live_one_tick(ch);
     }
 
-    // The share goes to the disk as one batch, so that the pulse waits for the disk once and not once a player. The
-    // idler's own save on quitting comes after its share's.
+    // The share goes to the disk as one batch beside the game, so that the pulse does not wait for the disk. The
+    // idler's own save on quitting waits for its share's.
     std::vector<character*> share;
     const bool autosaving = !std::exchange(skipping_autosave, false);
     for (character& ch : char_list) {
         if (autosaving && ch.desc && ch.desc->socket % AUTOSAVE_TICKS == save_rotation)
             share.push_back(&ch);
         if (&ch == idler) {
-            save_players(std::exchange(share, {}));
+            autosave_players(std::exchange(share, {}));
             invoke_command(ch, do_quit, "");
         }
     }
-    save_players(share);
+    autosave_players(share);
 }
 
 void skip_next_autosave()

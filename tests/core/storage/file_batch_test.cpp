@@ -153,3 +153,17 @@ TEST_F(FileBatch, AJournalNamingOtherFilesIsNotFollowed)
 }
 
 } // namespace
+
+// The writer beside the game names its temporaries apart, so neither writer's batch removes or renames the other's.
+TEST_F(FileBatch, TheTwoWritersLeaveEachOthersTemporaries)
+{
+    write("player/.vesktmp.b0", "the worker's");
+    EXPECT_EQ(replace({{"player/Bob", "new bob"}}), platform::batch_outcome::written);
+    EXPECT_EQ(read("player/.vesktmp.b0"), "the worker's");
+    write("player/.vesktmp.0", "the game's");
+    std::string culprit;
+    EXPECT_EQ(platform::replace_files({{root + "/player/Bob", "newer bob"}}, root + "/data/autosave.journal", root,
+                                      culprit, platform::batch_writer::background),
+              platform::batch_outcome::written);
+    EXPECT_EQ(read("player/Bob") + read("player/.vesktmp.0"), "newer bobthe game's");
+}
