@@ -52,16 +52,28 @@ public:
         changed_.notify_all();
     }
 
-    // Until no queued batch holds the path.
-    void wait_for(std::string_view path)
+    // Until no queued batch holds the path. A batch whose journal was left for the boot still holds its paths: that
+    // journal is finished here, with the writer stopped, before the game may write one of them again, or its renames
+    // would later undo the game's save. False, and logged, when it cannot be finished.
+    [[nodiscard]] bool wait_for(std::string_view path)
     {
         std::unique_lock held{lock_};
-        if (queued_.empty())
-            return;
+        if (queued_.empty() && left_.empty())
+            return true;
         held.unlock();
         const std::string normal = normal_path(path);
         held.lock();
         changed_.wait(held, [&] { return !queued_.contains(normal); });
+        if (!left_.contains(normal))
+            return true;
+        held.unlock();
+        wait_for_all();
+        if (platform::finish_journal(left_journal_, left_root_) == platform::journal_outcome::failed) {
+            log_system_error(left_journal_);
+            return false;
+        }
+        left_.clear();
+        return true;
     }
 
     void wait_for_all()
@@ -115,6 +127,11 @@ private:
                 work.files, work.journal, work.root, culprit, platform::batch_writer::background);
             const int reason = errno;
             held.lock();
+            if (outcome == platform::batch_outcome::left_to_journal) {
+                left_.insert(work.named.begin(), work.named.end());
+                left_journal_ = work.journal;
+                left_root_ = work.root;
+            }
             if (outcome != platform::batch_outcome::written)
                 failures_.push_back({outcome, culprit, reason, std::move(work.given)});
             for (const std::string& path : work.named)
@@ -129,6 +146,9 @@ private:
     std::deque<job> jobs_;
     std::map<std::string, int, std::less<>> queued_;
     std::vector<failure> failures_;
+    std::set<std::string, std::less<>> left_;
+    std::string left_journal_;
+    std::string left_root_;
     bool stopping_ = false;
     std::thread thread_;
 };
@@ -154,7 +174,7 @@ bool is_file_damaged(std::string_view path)
     const auto marked = damaged_files.find(normal_path(path));
     if (marked == damaged_files.end())
         return false;
-    background.wait_for(*marked);
+    static_cast<void>(background.wait_for(*marked));
     if (platform::file_exists(*marked))
         return true;
     damaged_files.erase(marked);
@@ -163,8 +183,7 @@ bool is_file_damaged(std::string_view path)
 
 bool replace_file(const std::string& path, std::string_view content, file_access access)
 {
-    background.wait_for(path);
-    if (keeps_damaged_file(path))
+    if (!background.wait_for(path) || keeps_damaged_file(path))
         return false;
     if (platform::replace_file(path, content, access == file_access::owner_only))
         return true;
@@ -192,8 +211,7 @@ bool file_batch::commit()
     if (files.empty())
         return true;
     for (const entry& file : added) {
-        background.wait_for(file.path);
-        if (keeps_damaged_file(file.path)) {
+        if (!background.wait_for(file.path) || keeps_damaged_file(file.path)) {
             failed_ = file.given;
             return false;
         }
@@ -292,8 +310,7 @@ bool finish_interrupted_save()
 
 bool append_to_file(const std::string& path, std::string_view content)
 {
-    background.wait_for(path);
-    if (keeps_damaged_file(path))
+    if (!background.wait_for(path) || keeps_damaged_file(path))
         return false;
     if (platform::append_to_file(path, content))
         return true;
@@ -303,20 +320,19 @@ bool append_to_file(const std::string& path, std::string_view content)
 
 std::optional<std::string> read_file(const std::string& path)
 {
-    background.wait_for(path);
+    static_cast<void>(background.wait_for(path));
     return platform::read_file(path);
 }
 
 bool file_exists(const std::string& path)
 {
-    background.wait_for(path);
+    static_cast<void>(background.wait_for(path));
     return platform::file_exists(path);
 }
 
 bool remove_file(const std::string& path)
 {
-    background.wait_for(path);
-    if (keeps_damaged_file(path))
+    if (!background.wait_for(path) || keeps_damaged_file(path))
         return false;
     if (platform::remove_file(path))
         return true;
