@@ -237,6 +237,15 @@ bool file_batch::commit_in_background()
 {
     const std::vector<entry> added = std::exchange(files_, {});
     failed_.clear();
+    if (added.empty())
+        return true;
+    // A journal of the game's own that a failed rename left must land first: the boot finishes it before the writer's,
+    // and its renames would undo this batch.
+    if (platform::finish_journal(SAVE_JOURNAL_FILE, install_root) == platform::journal_outcome::failed) {
+        log_system_error(SAVE_JOURNAL_FILE.full());
+        failed_ = SAVE_JOURNAL_FILE.full();
+        return false;
+    }
     std::vector<platform::new_file> files;
     std::vector<std::string> named;
     std::vector<std::string> given;

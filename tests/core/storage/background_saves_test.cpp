@@ -93,3 +93,23 @@ TEST_F(BackgroundSaves, TheBootFinishesTheJournalOfEachWriter)
     EXPECT_THAT(names_in("player"), testing::ElementsAre("Ann", "Bob"));
     EXPECT_THAT(names_in("data"), testing::IsEmpty());
 }
+
+// A journal of the game's that a failed rename left holds an older Ann: a background save of her after it must not be
+// undone when the boot finishes that journal.
+TEST_F(BackgroundSaves, ALaterBackgroundSaveOutlivesTheGamesLeftJournal)
+{
+    for (const auto& [path, text] : std::map<std::string, std::string>{
+             {"player/.vesktmp.0", "older ann"},
+             {"data/save.journal", "player/.vesktmp.0\tplayer/Ann\nEnd 1\n"},
+         })
+        ASSERT_TRUE(platform::replace_file(install_root + '/' + path, text, false));
+
+    file_batch autosave;
+    autosave.add(install_root + "/player/Ann", "newer ann");
+    ASSERT_TRUE(autosave.commit_in_background());
+    finish_background_saves();
+    ASSERT_TRUE(finish_interrupted_save());
+    EXPECT_EQ(read_file(install_root + "/player/Ann"), "newer ann");
+    EXPECT_THAT(names_in("player"), testing::ElementsAre("Ann"));
+    EXPECT_THAT(names_in("data"), testing::IsEmpty());
+}
