@@ -16,7 +16,12 @@
 #include "server/startup.hpp"
 #include "staff_tools/building/saving.hpp"
 
+#include <thread>
+
 namespace {
+
+// The thread that starts the process runs the game.
+const std::thread::id game_thread = std::this_thread::get_id();
 
 constexpr std::string_view FAREWELL =
     "\033[0;37mThe winds of change howl on, scourging, devouring, and improving.\033[0m\n\r";
@@ -146,6 +151,10 @@ void copyover_recover()
 
 void emergency_save()
 {
+    // A fault on a thread beside the game (a hash, a background save) must not touch the world, nor wait for itself;
+    // the journals make it the same as a kill.
+    if (std::this_thread::get_id() != game_thread)
+        std::_Exit(1);
     save_players_and_their_stakes();
 
     // Whether the small file can be written tells whether to trust the disk with the areas.

@@ -43,10 +43,14 @@ public:
                    std::vector<std::string> given)
     {
         job work{std::move(files), std::move(named), std::move(given), AUTOSAVE_JOURNAL_FILE.full(), install_root};
-        const std::scoped_lock held{lock_};
-        for (const std::string& path : work.named)
-            ++queued_[path];
-        jobs_.push_back(std::move(work));
+        {
+            const std::scoped_lock held{lock_};
+            for (const std::string& path : work.named)
+                ++queued_[path];
+            jobs_.push_back(std::move(work));
+        }
+        // Outside the lock, so that a start that fails and ends the process cannot leave the emergency save waiting
+        // for it. Only the game thread starts and stops the writer.
         if (!thread_.joinable())
             thread_ = std::thread{[this] { run(); }};
         changed_.notify_all();
