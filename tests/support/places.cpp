@@ -1,5 +1,6 @@
 #include "support/places.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -54,6 +55,15 @@ std::string make_scratch_folder()
     if (!mkdtemp(path.data()))
         std::abort();
     return made.paths.emplace_back(path);
+}
+
+std::vector<std::string> names_in_folder(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator{folder})
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
 }
 
 void copy_shipped_world(const std::string& game_folder)

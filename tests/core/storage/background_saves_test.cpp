@@ -26,11 +26,14 @@ protected:
 
     std::vector<std::string> names_in(const std::string& folder) const
     {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator{install_root + '/' + folder})
-            names.push_back(entry.path().filename());
-        std::ranges::sort(names);
-        return names;
+        return names_in_folder(install_root + '/' + folder);
+    }
+
+    // Files as a kill would leave them, by their paths in the game folder.
+    void lay_out(const std::map<std::string, std::string>& files)
+    {
+        for (const auto& [path, text] : files)
+            ASSERT_TRUE(platform::replace_file(install_root + '/' + path, text, false));
     }
 
     const std::string previous_root = std::exchange(install_root, make_scratch_folder());
@@ -78,14 +81,13 @@ TEST_F(ThreadsBackgroundSaves, TheGameNeverSeesNorLeavesAnOlderSave)
 // A kill during a background save leaves its journal and temporaries, apart from the game's; the boot finishes both.
 TEST_F(BackgroundSaves, TheBootFinishesTheJournalOfEachWriter)
 {
-    for (const auto& [path, text] : std::map<std::string, std::string>{
-             {"player/.vesktmp.0", "game ann"},
-             {"player/.vesktmp.b0", "auto bob"},
-             {"player/.vesktmp.b1", "left by a cut journal"},
-             {"data/save.journal", "player/.vesktmp.0\tplayer/Ann\nEnd 1\n"},
-             {"data/autosave.journal", "player/.vesktmp.b0\tplayer/Bob\nEnd 1\n"},
-         })
-        ASSERT_TRUE(platform::replace_file(install_root + '/' + path, text, false));
+    lay_out({
+        {"player/.vesktmp.0", "game ann"},
+        {"player/.vesktmp.b0", "auto bob"},
+        {"player/.vesktmp.b1", "left by a cut journal"},
+        {"data/save.journal", "player/.vesktmp.0\tplayer/Ann\nEnd 1\n"},
+        {"data/autosave.journal", "player/.vesktmp.b0\tplayer/Bob\nEnd 1\n"},
+    });
 
     ASSERT_TRUE(finish_interrupted_save());
     EXPECT_EQ(read_file(install_root + "/player/Ann"), "game ann");
@@ -98,11 +100,10 @@ TEST_F(BackgroundSaves, TheBootFinishesTheJournalOfEachWriter)
 // undone when the boot finishes that journal.
 TEST_F(BackgroundSaves, ALaterBackgroundSaveOutlivesTheGamesLeftJournal)
 {
-    for (const auto& [path, text] : std::map<std::string, std::string>{
-             {"player/.vesktmp.0", "older ann"},
-             {"data/save.journal", "player/.vesktmp.0\tplayer/Ann\nEnd 1\n"},
-         })
-        ASSERT_TRUE(platform::replace_file(install_root + '/' + path, text, false));
+    lay_out({
+        {"player/.vesktmp.0", "older ann"},
+        {"data/save.journal", "player/.vesktmp.0\tplayer/Ann\nEnd 1\n"},
+    });
 
     file_batch autosave;
     autosave.add(install_root + "/player/Ann", "newer ann");

@@ -27,14 +27,7 @@ protected:
         return platform::read_file(root + '/' + path).value_or("(none)");
     }
 
-    std::vector<std::string> names_in(const std::string& folder) const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator{root + '/' + folder})
-            names.push_back(entry.path().filename());
-        std::ranges::sort(names);
-        return names;
-    }
+    std::vector<std::string> names_in(const std::string& folder) const { return names_in_folder(root + '/' + folder); }
 
     platform::batch_outcome replace(std::vector<platform::new_file> files)
     {
