@@ -94,6 +94,19 @@ void password_pool::hand_over(password_ticket ticket, password_task task)
     shared_->work_came.notify_one();
 }
 
+bool password_pool::withdraw(password_ticket ticket)
+{
+    std::lock_guard held{shared_->lock};
+    const auto waiting = std::ranges::find(shared_->tasks, ticket, &std::pair<password_ticket, password_task>::first);
+    if (waiting == shared_->tasks.end())
+        return false;
+
+    shared_->tasks.erase(waiting);
+    if (--shared_->unanswered == 0)
+        shared_->work_ended.notify_all();
+    return true;
+}
+
 std::vector<std::pair<password_ticket, password_answer>> password_pool::take_answers()
 {
     std::lock_guard held{shared_->lock};

@@ -37,6 +37,9 @@ public:
     password_pool& operator=(const password_pool&) = delete;
 
     void hand_over(password_ticket ticket, password_task task);
+    // Drops a task that no thread has taken up yet, so that it is never worked out and never answered. False once a
+    // thread has it: its answer comes as usual.
+    bool withdraw(password_ticket ticket);
     // The answers that are in, in no particular order.
     std::vector<std::pair<password_ticket, password_answer>> take_answers();
     // Blocks until everything handed over has its answer.

@@ -2,6 +2,7 @@
 
 #include "core/core.hpp"
 #include "core/net/line_editor.hpp"
+#include "core/net/password_checks.hpp"
 #include "platform/sockets.hpp"
 
 namespace {
@@ -94,6 +95,7 @@ void close_socket(descriptor& d)
     detach(d.original, d);
     if (!descriptor_list.remove(d))
         log_bug("Close_socket: dclose not found.");
+    withdraw_password_questions(d);
     platform::close_socket(d.socket);
     recycle_descriptor(d);
 

@@ -12,6 +12,7 @@ struct question {
     bool on_connection; // `d` was set when it was asked
     password_sequel sequel;
     std::optional<platform::password_answer> answer;
+    bool withdrawn = false; // its connection closed; whatever answer comes is thrown away
 };
 
 // In the order asked; the first has the ticket `first_ticket`.
@@ -31,7 +32,7 @@ void ask(character& ch, platform::password_task task, password_sequel sequel)
 {
     if (ch.desc)
         ch.desc->hashing = true;
-    questions.push_back({ch, ch.desc, ch.desc != nullptr, sequel, std::nullopt});
+    questions.push_back({ch, ch.desc, ch.desc != nullptr, sequel, std::nullopt, false});
     hashing_threads().hand_over(first_ticket + questions.size() - 1, std::move(task));
 }
 
@@ -50,14 +51,17 @@ void answer(const question& asked)
 
 void run_sequels()
 {
+    // A withdrawn question may have left the front before the thread that had it was done.
     for (auto& [ticket, answer] : hashing_threads().take_answers())
-        questions[ticket - first_ticket].answer = std::move(answer);
+        if (ticket >= first_ticket)
+            questions[ticket - first_ticket].answer = std::move(answer);
 
-    while (!questions.empty() && questions.front().answer) {
+    while (!questions.empty() && (questions.front().answer || questions.front().withdrawn)) {
         const question asked = std::move(questions.front());
         questions.pop_front();
         ++first_ticket;
-        answer(asked);
+        if (!asked.withdrawn)
+            answer(asked);
     }
 }
 
@@ -74,6 +78,19 @@ void check_password(character& ch, std::string_view typed, std::string_view stor
 void hash_new_password(character& ch, std::string_view typed, password_sequel sequel)
 {
     ask(ch, {std::string{typed}, std::nullopt, std::nullopt}, sequel);
+}
+
+void withdraw_password_questions(const descriptor& d)
+{
+    if (!d.hashing)
+        return;
+    for (std::size_t index = 0; index < questions.size(); ++index) {
+        question& asked = questions[index];
+        if (asked.d.get() != &d || asked.answer || asked.withdrawn)
+            continue;
+        asked.withdrawn = true;
+        hashing_threads().withdraw(first_ticket + index);
+    }
 }
 
 void take_password_answers()

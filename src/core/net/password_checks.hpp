@@ -18,6 +18,10 @@ void check_password(character& ch, std::string_view typed, std::string_view stor
 // Hashes a new password. Its answer always counts as a match.
 void hash_new_password(character& ch, std::string_view typed, password_sequel sequel);
 
+// For a connection that closes: its hashes that no thread has taken up yet are dropped, and no answer of its is taken,
+// so that a client which hangs up after its password costs no work and keeps nobody waiting.
+void withdraw_password_questions(const descriptor& d);
+
 // Runs the sequels of the answers that are in, strictly in the order in which they were asked for, so that nothing
 // depends on which thread finished first. The pass calls it first of all.
 void take_password_answers();

@@ -6,7 +6,10 @@
 #include "support/game_test.hpp"
 
 #include <crypt.h>
+#include <ctime>
 #include <map>
+#include <set>
+#include <thread>
 
 namespace {
 
@@ -14,6 +17,13 @@ namespace {
 std::string cheap_hash(const char* password)
 {
     return crypt(password, "$5$rounds=1000$cheap");
+}
+
+std::int64_t cpu_nanoseconds(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }
 
 } // namespace
@@ -57,6 +67,33 @@ TEST(ThreadsPasswordPool, EachAnswerBelongsToItsTask)
         }
     }
     EXPECT_TRUE(threads.take_answers().empty());
+}
+
+TEST(ThreadsPasswordPool, AWithdrawnTaskIsNeverAnsweredAndEveryOtherIs)
+{
+    // By the default method, so that the last of them still wait while they are withdrawn.
+    const platform::password_task slow{"secret", *platform::hash_password("secret")};
+    constexpr platform::password_ticket TASKS = 64;
+    platform::password_pool threads;
+    for (platform::password_ticket ticket = 0; ticket < TASKS; ++ticket)
+        threads.hand_over(ticket, slow);
+
+    // From the back, while the threads take from the front.
+    std::set<platform::password_ticket> withdrawn;
+    for (platform::password_ticket ticket = TASKS; ticket-- > 0;)
+        if (threads.withdraw(ticket))
+            withdrawn.insert(ticket);
+    threads.wait_until_idle();
+
+    std::set<platform::password_ticket> answered;
+    for (const auto& [ticket, answer] : threads.take_answers()) {
+        EXPECT_TRUE(answer.matched);
+        EXPECT_TRUE(answered.insert(ticket).second) << "answered twice: " << ticket;
+        EXPECT_FALSE(withdrawn.contains(ticket)) << "withdrawn and answered: " << ticket;
+    }
+    EXPECT_EQ(answered.size() + withdrawn.size(), TASKS);
+    EXPECT_GE(withdrawn.size(), TASKS / 2);
+    EXPECT_FALSE(threads.withdraw(*answered.begin()));
 }
 
 class ThreadsPasswords : public game_test {
@@ -126,4 +163,33 @@ TEST_F(ThreadsPasswords, AConnectionTakesNoLineWhileItsPasswordIsOut)
 
     pulses(1);
     EXPECT_EQ(ann.connected, CONN_PLAYING);
+}
+
+TEST_F(ThreadsPasswords, ACrowdThatHangsUpAfterItsPasswordsCostsNoHashesAndHoldsUpNobody)
+{
+    const std::string hash = *platform::hash_password("secret");
+    const std::int64_t one_hash_started = cpu_nanoseconds(CLOCK_THREAD_CPUTIME_ID);
+    ASSERT_TRUE(platform::password_matches("secret", hash));
+    const std::int64_t one_hash = cpu_nanoseconds(CLOCK_THREAD_CPUTIME_ID) - one_hash_started;
+
+    // Far more than there can be threads to take them up before their connections close.
+    const int crowd_size = 8 * static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<descriptor*> crowd;
+    for (int count = 0; count < crowd_size; ++count)
+        crowd.push_back(&at_password_prompt("Ann", hash));
+    descriptor& bob = at_password_prompt("Bob", hash);
+
+    const std::int64_t started = cpu_nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+    for (std::size_t index = 0; index < crowd.size(); ++index) {
+        descriptor* d = crowd[index];
+        hand_in(*d, index % 2 ? "secret" : "wrong");
+        close_socket(*d);
+    }
+    hand_in(bob, "secret");
+    wait_for_password_answers();
+    const std::int64_t spent = cpu_nanoseconds(CLOCK_PROCESS_CPUTIME_ID) - started;
+
+    EXPECT_EQ(bob.connected, CONN_READ_MOTD);
+    EXPECT_LT(spent, crowd_size / 2 * one_hash) << "one hash costs " << one_hash << " ns";
+    EXPECT_THAT(log_text(), Not(HasSubstr("Ann@")));
 }
