@@ -23,7 +23,7 @@ public:
         : had_reserve_(borrows_reserve && reserve_file >= 0)
     {
         if (had_reserve_)
-            ::close(reserve_file);
+            close_reserve_file();
         handle_ = ::open(path.c_str(), mode | O_CLOEXEC, permissions);
     }
 
@@ -243,8 +243,16 @@ void stop_borrowing_reserve_file()
 
 bool open_reserve_file()
 {
-    reserve_file = ::open(NULL_DEVICE, O_RDONLY | O_CLOEXEC);
+    if (reserve_file < 0)
+        reserve_file = ::open(NULL_DEVICE, O_RDONLY | O_CLOEXEC);
     return reserve_file >= 0;
+}
+
+void close_reserve_file()
+{
+    if (reserve_file >= 0)
+        ::close(reserve_file);
+    reserve_file = -1;
 }
 
 bool replace_file(const std::string& path, std::string_view content, bool owner_only)

@@ -10,7 +10,10 @@ namespace platform {
 
 // Holds the null device open. The operations below borrow that handle, so that they work at the open-file limit too.
 constexpr const char* NULL_DEVICE = "/dev/null";
+// Does nothing while it is open already.
 bool open_reserve_file();
+// Frees its place for a moment, for one handle that has to be had at the limit; open_reserve_file takes it back.
+void close_reserve_file();
 // For a thread other than the game's: the operations below open handles of their own there, and never close the
 // reserve.
 void stop_borrowing_reserve_file();

@@ -64,6 +64,11 @@ host_lookup::host_lookup(std::uint32_t address) : job_(std::make_shared<job>())
         job_->finished = true;
 }
 
+int running_host_lookups()
+{
+    return running_threads;
+}
+
 bool host_lookup::finished() const
 {
     return job_->finished;

@@ -21,4 +21,7 @@ private:
     std::shared_ptr<job> job_;
 };
 
+// Each may hold a handle of its own while it runs, a lookup that was dropped unfinished too.
+int running_host_lookups();
+
 } // namespace platform

@@ -48,4 +48,12 @@ void raise_open_file_limit()
     ::setrlimit(RLIMIT_NOFILE, &limit);
 }
 
+std::optional<long> open_file_limit()
+{
+    rlimit limit;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::nullopt;
+    return static_cast<long>(limit.rlim_cur);
+}
+
 } // namespace platform

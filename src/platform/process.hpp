@@ -15,5 +15,7 @@ bool change_directory(const std::string& path);
 
 // To the most that the system allows this process: every connection takes one.
 void raise_open_file_limit();
+// The number that no handle of this process may reach, as it stands now; none when there is no such limit.
+std::optional<long> open_file_limit();
 
 } // namespace platform

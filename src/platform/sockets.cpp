@@ -104,6 +104,11 @@ bool would_have_blocked()
     return errno == EAGAIN;
 }
 
+bool ran_out_of_handles()
+{
+    return errno == EMFILE || errno == ENFILE;
+}
+
 readiness_set::readiness_set() = default;
 readiness_set::~readiness_set() = default;
 

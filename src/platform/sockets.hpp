@@ -35,6 +35,8 @@ std::ptrdiff_t send_bytes(int socket, std::string_view bytes);
 
 // Whether the last failure only meant that the operation would have had to wait.
 bool would_have_blocked();
+// Whether the last failure was for want of a free handle, in this process or in the whole system.
+bool ran_out_of_handles();
 
 struct readiness {
     bool readable = false;

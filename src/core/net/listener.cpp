@@ -3,9 +3,12 @@
 #include "core/core.hpp"
 #include "core/net/connection.hpp"
 #include "platform/clock.hpp"
+#include "platform/files.hpp"
 #include "platform/host_names.hpp"
+#include "platform/process.hpp"
 #include "platform/sockets.hpp"
 
+#include <cerrno>
 #include <vector>
 
 namespace {
@@ -22,6 +25,42 @@ struct arrival {
 };
 
 std::vector<arrival> arrivals;
+
+// Handles that no connection may take, so that a crowd at the limit of open files leaves what saving needs. The game's
+// own files borrow the reserve handle and are opened one at a time; the writer beside the game opens its files one at a
+// time without it; a hot restart's successor needs a few at once while it starts. Sixteen leaves room to spare. Each
+// host lookup that is still running may hold a socket, so it counts on top.
+constexpr long HANDLES_KEPT_FROM_CONNECTIONS = 16;
+
+// Logged once for each stretch of newcomers turned away, not once for each of them.
+bool turning_away = false;
+
+void note_turned_away()
+{
+    if (!turning_away)
+        log_system_error("New_descriptor: accept");
+    turning_away = true;
+}
+
+// A new socket takes the lowest free number, so one that lands among the kept handles means that all below are taken.
+bool leaves_too_few_handles(int socket)
+{
+    const std::optional<long> limit = platform::open_file_limit();
+    return limit && socket >= *limit - HANDLES_KEPT_FROM_CONNECTIONS - platform::running_host_lookups();
+}
+
+// At the limit a newcomer cannot even be accepted, and would wait in the system's queue. The reserve handle makes room
+// to take it off the queue and close it.
+bool turn_away_without_a_handle(int listener)
+{
+    note_turned_away();
+    platform::close_reserve_file();
+    const int socket = platform::accept_connection(listener);
+    if (socket != platform::NO_SOCKET)
+        platform::close_socket(socket);
+    platform::open_reserve_file();
+    return socket != platform::NO_SOCKET;
+}
 
 void require(bool succeeded, std::string_view step)
 {
@@ -65,12 +104,23 @@ int init_socket(int port)
 
 bool new_descriptor(int listener)
 {
+    // A turn-away that another thread's handle kept from taking the reserve back tries again here.
+    platform::open_reserve_file();
     const int socket = platform::accept_connection(listener);
     if (socket == platform::NO_SOCKET) {
+        if (platform::ran_out_of_handles())
+            return turn_away_without_a_handle(listener);
         if (!platform::would_have_blocked())
             log_system_error("New_descriptor: accept");
         return false;
     }
+    if (leaves_too_few_handles(socket)) {
+        platform::close_socket(socket);
+        errno = EMFILE;
+        note_turned_away();
+        return true;
+    }
+    turning_away = false;
 
     if (!platform::make_non_blocking(socket)) {
         log_system_error("New_descriptor: fcntl: FNDELAY");
