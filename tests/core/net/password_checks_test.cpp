@@ -5,6 +5,7 @@
 #include "server/game_loop.hpp"
 #include "support/game_test.hpp"
 
+#include <chrono>
 #include <crypt.h>
 #include <ctime>
 #include <map>
@@ -150,6 +151,29 @@ TEST_F(ThreadsPasswords, AnAnswerForAClosedConnectionIsDropped)
     EXPECT_FALSE(bob.valid);
     EXPECT_THAT(heard(cid), Not(HasSubstr("message of the day")));
     EXPECT_EQ(cid.connected, CONN_ASK_ANSI);
+    EXPECT_THAT(log_text(), Not(HasSubstr("Ann@")));
+}
+
+TEST_F(ThreadsPasswords, AHashFinishedAfterItsClosedConnectionLeftTheQueueIsThrownAway)
+{
+    hold_password_answers(false);
+    descriptor& ann = at_password_prompt("Ann", *platform::hash_password("secret"));
+    descriptor& bob = at_password_prompt("Bob", cheap_hash("secret"));
+    hand_in(ann, "secret");
+    std::this_thread::sleep_for(std::chrono::milliseconds(5)); // for a thread to take up Ann's slow hash
+    close_socket(ann);
+    hand_in(bob, "secret");
+
+    // Bob's quick answer lets Ann's question leave the queue while her hash is still being worked out.
+    for (const int64_t deadline = platform::monotonic_milliseconds() + 10'000; bob.connected != CONN_READ_MOTD;) {
+        ASSERT_LT(platform::monotonic_milliseconds(), deadline);
+        take_password_answers();
+    }
+    // Her answer comes in with the next one asked, and reaches nobody.
+    descriptor& cid = at_password_prompt("Cid", cheap_hash("secret"));
+    hand_in(cid, "wrong");
+    wait_for_password_answers();
+    EXPECT_THAT(heard(cid), HasSubstr("Wrong password."));
     EXPECT_THAT(log_text(), Not(HasSubstr("Ann@")));
 }
 
