@@ -2,6 +2,7 @@
 
 #include "core/core.hpp"
 #include "core/net/connection.hpp"
+#include "core/net/input.hpp"
 #include "core/net/password_checks.hpp"
 #include "core/storage/area_list.hpp"
 #include "core/storage/player_file.hpp"
@@ -136,6 +137,15 @@ void offer_new_name(descriptor& d)
         ask(d, format_text("Did I get that right, %s (Y/N)? ", d.ch->name), CONN_CONFIRM_NEW_NAME);
 }
 
+// A client that sent its password along with the name has it hashed while the line waits for its pass. The line itself
+// is taken then as ever, against the character as it is by that time.
+void ask_password(descriptor& d)
+{
+    ask(d, "Password: ", CONN_ASK_PASSWORD);
+    if (const std::optional<std::string> line = waiting_line(d))
+        check_waiting_password(d, skip_spaces(*line), d.ch->pcdata->password);
+}
+
 void take_name(descriptor& d, std::string_view line)
 {
     if (line.empty())
@@ -147,7 +157,7 @@ void take_name(descriptor& d, std::string_view line)
 
     const admission result = admit(d, name);
     if (result == admission::known_name)
-        ask(d, "Password: ", CONN_ASK_PASSWORD);
+        ask_password(d);
     else if (result == admission::new_name)
         offer_new_name(d);
 }

@@ -1,3 +1,4 @@
+#include "core/net/connection.hpp"
 #include "core/net/password_checks.hpp"
 #include "core/storage/files.hpp"
 #include "core/storage/paths.hpp"
@@ -327,6 +328,37 @@ TEST_F(Login, ALatePasswordMeetsTheCharacterAsItIsNow)
     std::filesystem::remove(player_file_path("Ann"));
     type(*waiting[2], "");
     EXPECT_FALSE(waiting[2]->valid);
+}
+
+// A client may send its password along with the name. It is checked as the line that is taken, against the character
+// as it is by then.
+TEST_F(Login, APasswordSentAheadMeetsTheCharacterAsItIsWhenItsLineIsTaken)
+{
+    const struct {
+        const char* sent;
+        const char* taken; // the input is not what it was when the name was taken
+        const char* password_by_then;
+        bool let_in;
+    } rows[] = {
+        {"secret", "secret", "secret", true},    {"wrong", "wrong", "secret", false},
+        {"secret", "wrong", "secret", false},    {"secret", "secret", "changed", false},
+        {"changed", "changed", "changed", true},
+    };
+    for (const auto& [sent, taken, password_by_then, let_in] : rows) {
+        file_ann();
+        descriptor& d = connect();
+        type(d, "n");
+        d.inbuf = format_text("%s\n", sent);
+        ASSERT_THAT(type(d, "Ann"), HasSubstr("Password: "));
+
+        d.inbuf = format_text("%s\n", taken);
+        file_ann(format_text("Pass %s~", password_by_then));
+        pulses(1);
+        wait_for_password_answers();
+        EXPECT_THAT(heard(d), HasSubstr(let_in ? "The message of the day." : "Wrong password."))
+            << sent << ", " << taken << " against " << password_by_then;
+        close_socket(d);
+    }
 }
 
 // While the password is hashed, the character may quit on another connection; he comes back as he left.

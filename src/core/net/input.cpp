@@ -14,6 +14,7 @@ constexpr int SPAM_LIMIT = 25;
 constexpr std::string_view LINE_ENDS = "\n\r";
 constexpr std::string_view LID_MESSAGE = "\n\r*** PUT A LID ON IT!!! ***\n\r";
 constexpr char REPEAT_MARK = '!';
+constexpr std::string_view EMPTY_LINE = " "; // an empty line still counts as one
 
 // A speedwalk is a run of steps: "n", "3n", or "on" for opening the door. A step that was taken stays in front with a
 // count of 0 until the next pass, so that the run is still on while its last step is carried out.
@@ -70,6 +71,15 @@ bool is_printable(char c)
     return c >= ' ' && c <= '~';
 }
 
+// As the typist sees it: a backspace takes back the character before it, and what cannot be printed is dropped.
+void type_into(std::string& line, char c)
+{
+    if (c == '\b' && !line.empty())
+        line.pop_back();
+    else if (is_printable(c))
+        line += c;
+}
+
 // Moves the first `length` bytes of the input, as the typist sees them, into `command_line`.
 void cut_line(descriptor& d, std::size_t length)
 {
@@ -80,10 +90,7 @@ void cut_line(descriptor& d, std::size_t length)
             d.inbuf.clear();
             return;
         }
-        if (c == '\b' && !line.empty())
-            line.pop_back();
-        else if (is_printable(c))
-            line += c;
+        type_into(line, c);
     }
     d.inbuf.erase(0, d.inbuf.find_first_not_of(LINE_ENDS, length));
 }
@@ -117,10 +124,7 @@ void make_room_in_line(descriptor& d)
             d.skipping_line = true;
             return;
         }
-        if (c == '\b' && !typed.empty())
-            typed.pop_back();
-        else if (is_printable(c))
-            typed += c;
+        type_into(typed, c);
     }
     d.inbuf = typed;
 }
@@ -163,6 +167,19 @@ void watch_for_spam(descriptor& d)
 bool awaits_password(const descriptor& d)
 {
     return d.connected == CONN_ASK_PASSWORD || d.connected == CONN_NEW_PASSWORD || d.connected == CONN_CONFIRM_PASSWORD;
+}
+
+std::optional<std::string> waiting_line(const descriptor& d)
+{
+    const std::size_t length = d.inbuf.find_first_of(LINE_ENDS);
+    // Shorter than the limit as sent, it is shorter as typed, and so it cannot be cut with a message.
+    if (!d.run_buffer.empty() || length == d.inbuf.npos || length >= LINE_LIMIT)
+        return std::nullopt;
+
+    std::string line;
+    for (const char c : std::string_view{d.inbuf}.substr(0, length))
+        type_into(line, c);
+    return line.empty() ? std::string{EMPTY_LINE} : line;
 }
 
 bool read_from_descriptor(descriptor& d)
@@ -213,7 +230,7 @@ void assemble_input_line(descriptor& d)
 
     cut_line(d, length);
     if (d.command_line.empty())
-        d.command_line = " ";
+        d.command_line = EMPTY_LINE;
     if (awaits_password(d))
         return;
 

@@ -7,6 +7,7 @@
 namespace {
 
 struct question {
+    platform::password_ticket ticket;
     ref<character> ch;
     ref<descriptor> d;
     bool on_connection; // `d` was set when it was asked
@@ -15,9 +16,20 @@ struct question {
     bool withdrawn = false; // its connection closed; whatever answer comes is thrown away
 };
 
-// In the order asked; the first has the ticket `first_ticket`.
+// A password that was waiting whole behind the line in hand, checked before its own line is taken. The line takes it
+// up only when it checks the same text against the same stored password.
+struct early_check {
+    platform::password_ticket ticket;
+    ref<descriptor> d;
+    std::string typed;
+    std::string stored;
+    std::optional<platform::password_answer> answer;
+};
+
+// In the order asked, or taken up.
 std::deque<question> questions;
-platform::password_ticket first_ticket = 0;
+std::vector<early_check> early_checks;
+platform::password_ticket next_ticket = 0;
 bool answers_held = false;
 
 // Made when first needed, so that a game without a password to check starts no thread. Its threads may still be
@@ -28,12 +40,43 @@ platform::password_pool& hashing_threads()
     return *instance;
 }
 
-void ask(character& ch, platform::password_task task, password_sequel sequel)
+platform::password_ticket hand_over(platform::password_task task)
+{
+    hashing_threads().hand_over(next_ticket, std::move(task));
+    return next_ticket++;
+}
+
+void wait_for(character& ch, platform::password_ticket ticket, password_sequel sequel,
+              std::optional<platform::password_answer> answer)
 {
     if (ch.desc)
         ch.desc->hashing = true;
-    questions.push_back({ch, ch.desc, ch.desc != nullptr, sequel, std::nullopt, false});
-    hashing_threads().hand_over(first_ticket + questions.size() - 1, std::move(task));
+    questions.push_back({ticket, ch, ch.desc, ch.desc != nullptr, sequel, std::move(answer), false});
+}
+
+// An early check of the connection's is no longer wanted once its line has been taken or the connection has gone.
+std::optional<early_check> take_early_check(const descriptor* d)
+{
+    std::optional<early_check> found;
+    std::erase_if(early_checks, [&](early_check& check) {
+        if (check.d && check.d != d)
+            return false;
+        if (check.d)
+            found = std::move(check);
+        return true;
+    });
+    return found;
+}
+
+// The answer of a check that is no longer wanted is dropped.
+void file_answer(platform::password_ticket ticket, platform::password_answer&& answer)
+{
+    for (question& asked : questions)
+        if (asked.ticket == ticket)
+            return void(asked.answer = std::move(answer));
+    for (early_check& check : early_checks)
+        if (check.ticket == ticket)
+            return void(check.answer = std::move(answer));
 }
 
 void answer(const question& asked)
@@ -51,15 +94,13 @@ void answer(const question& asked)
 
 void run_sequels()
 {
-    // A withdrawn question may have left the front before the thread that had it was done.
+    // A withdrawn question may have left before the thread that had it was done.
     for (auto& [ticket, answer] : hashing_threads().take_answers())
-        if (ticket >= first_ticket)
-            questions[ticket - first_ticket].answer = std::move(answer);
+        file_answer(ticket, std::move(answer));
 
     while (!questions.empty() && (questions.front().answer || questions.front().withdrawn)) {
         const question asked = std::move(questions.front());
         questions.pop_front();
-        ++first_ticket;
         if (!asked.withdrawn)
             answer(asked);
     }
@@ -70,26 +111,45 @@ void run_sequels()
 void check_password(character& ch, std::string_view typed, std::string_view stored, password_sequel sequel,
                     std::optional<std::string_view> successor)
 {
-    ask(ch,
-        {std::string{typed}, std::string{stored}, successor ? std::optional<std::string>{*successor} : std::nullopt},
-        sequel);
+    std::optional<early_check> early = ch.desc ? take_early_check(ch.desc) : std::nullopt;
+    if (early && !successor && early->typed == typed && early->stored == stored)
+        return wait_for(ch, early->ticket, sequel, std::move(early->answer));
+    if (early)
+        hashing_threads().withdraw(early->ticket);
+
+    const platform::password_ticket ticket = hand_over(
+        {std::string{typed}, std::string{stored}, successor ? std::optional<std::string>{*successor} : std::nullopt});
+    wait_for(ch, ticket, sequel, std::nullopt);
+}
+
+void check_waiting_password(descriptor& d, std::string_view typed, std::string_view stored)
+{
+    if (const std::optional<early_check> earlier = take_early_check(&d))
+        hashing_threads().withdraw(earlier->ticket);
+    const platform::password_ticket ticket = hand_over({std::string{typed}, std::string{stored}, std::nullopt});
+    early_checks.push_back({ticket, d, std::string{typed}, std::string{stored}, std::nullopt});
 }
 
 void hash_new_password(character& ch, std::string_view typed, password_sequel sequel)
 {
-    ask(ch, {std::string{typed}, std::nullopt, std::nullopt}, sequel);
+    wait_for(ch, hand_over({std::string{typed}, std::nullopt, std::nullopt}), sequel, std::nullopt);
 }
 
 void withdraw_password_questions(const descriptor& d)
 {
+    std::erase_if(early_checks, [&](const early_check& check) {
+        if (check.d.get() != &d)
+            return false;
+        hashing_threads().withdraw(check.ticket);
+        return true;
+    });
     if (!d.hashing)
         return;
-    for (std::size_t index = 0; index < questions.size(); ++index) {
-        question& asked = questions[index];
+    for (question& asked : questions) {
         if (asked.d.get() != &d || asked.answer || asked.withdrawn)
             continue;
         asked.withdrawn = true;
-        hashing_threads().withdraw(first_ticket + index);
+        hashing_threads().withdraw(asked.ticket);
     }
 }
 
@@ -106,7 +166,8 @@ void hold_password_answers(bool held)
 
 void wait_for_password_answers()
 {
-    while (!questions.empty()) {
+    const auto is_unanswered = [](const early_check& check) { return check.d && !check.answer; };
+    while (!questions.empty() || std::ranges::any_of(early_checks, is_unanswered)) {
         hashing_threads().wait_until_idle();
         run_sequels();
     }

@@ -15,6 +15,11 @@ using password_sequel = void (*)(character& ch, const platform::password_answer&
 void check_password(character& ch, std::string_view typed, std::string_view stored, password_sequel sequel,
                     std::optional<std::string_view> successor = std::nullopt);
 
+// Checks a password that is still waiting in the connection's input, so that its hash is under way by the time its
+// line is taken. That line's `check_password` takes the answer up when it checks the same text against the same
+// stored password, and otherwise asks again; the answer counts from then on, as if asked there.
+void check_waiting_password(descriptor& d, std::string_view typed, std::string_view stored);
+
 // Hashes a new password. Its answer always counts as a match.
 void hash_new_password(character& ch, std::string_view typed, password_sequel sequel);
 
@@ -27,6 +32,6 @@ void withdraw_password_questions(const descriptor& d);
 void take_password_answers();
 
 // For a caller that steps the passes by hand: while held, the passes leave the answers alone, and
-// `wait_for_password_answers` blocks until every one is in and runs their sequels.
+// `wait_for_password_answers` blocks until every one is in, those of early checks too, and runs their sequels.
 void hold_password_answers(bool held);
 void wait_for_password_answers();

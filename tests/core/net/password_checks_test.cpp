@@ -217,3 +217,21 @@ TEST_F(ThreadsPasswords, ACrowdThatHangsUpAfterItsPasswordsCostsNoHashesAndHolds
     EXPECT_LT(spent, crowd_size / 2 * one_hash) << "one hash costs " << one_hash << " ns";
     EXPECT_THAT(log_text(), Not(HasSubstr("Ann@")));
 }
+
+// Sent along with the name, the password is hashed while its line waits for the next pass.
+TEST_F(ThreadsPasswords, APasswordSentAheadIsHashedBeforeItsLineIsTaken)
+{
+    hold_password_answers(false);
+    write_game_file("player/Ann", format_text("#PLAYER\nName Ann~\nVers 6\nLevl 5\nPass %s~\nEnd\n#END\n",
+                                              *platform::hash_password("secret")));
+    descriptor& ann = connect();
+    type(ann, "n");
+    ann.inbuf = "Ann\nsecret\n";
+    run_game_pass();
+    ASSERT_EQ(ann.connected, CONN_ASK_PASSWORD);
+
+    wait_for_password_answers();
+    run_game_pass();
+    run_game_pass();
+    EXPECT_EQ(ann.connected, CONN_READ_MOTD);
+}
