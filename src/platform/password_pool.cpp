@@ -11,8 +11,10 @@
 
 namespace platform {
 
-// A hash by the default method borrows about 16 MB while it runs, so four at once is what the server's memory affords.
-constexpr unsigned MOST_THREADS = 4;
+// A hash by the default method takes some 25 ms and borrows about 16 MB while it runs. Five at once hash a crowd of 200
+// in a little over a second, for 80 MB at the peak; each thread more would add its 16 MB for less and less, as the
+// hashes then slow each other down.
+constexpr unsigned MOST_THREADS = 5;
 
 struct password_pool::shared {
     std::mutex lock;
