@@ -189,33 +189,49 @@ TEST_F(ThreadsPasswords, AConnectionTakesNoLineWhileItsPasswordIsOut)
     EXPECT_EQ(ann.connected, CONN_PLAYING);
 }
 
+// Whether the passwords were taken as lines or were still waiting behind the names, sent along with them.
 TEST_F(ThreadsPasswords, ACrowdThatHangsUpAfterItsPasswordsCostsNoHashesAndHoldsUpNobody)
 {
     const std::string hash = *platform::hash_password("secret");
     const std::int64_t one_hash_started = cpu_nanoseconds(CLOCK_THREAD_CPUTIME_ID);
     ASSERT_TRUE(platform::password_matches("secret", hash));
     const std::int64_t one_hash = cpu_nanoseconds(CLOCK_THREAD_CPUTIME_ID) - one_hash_started;
+    write_game_file("player/Ann", format_text("#PLAYER\nName Ann~\nVers 6\nLevl 5\nPass %s~\nEnd\n#END\n", hash));
 
-    // Far more than there can be threads to take them up before their connections close.
-    const int crowd_size = 8 * static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<descriptor*> crowd;
-    for (int count = 0; count < crowd_size; ++count)
-        crowd.push_back(&at_password_prompt("Ann", hash));
-    descriptor& bob = at_password_prompt("Bob", hash);
+    for (const bool sent_ahead : {false, true}) {
+        // Far more than there can be threads to take them up before their connections close.
+        const int crowd_size = 8 * static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        std::vector<descriptor*> crowd;
+        for (int count = 0; count < crowd_size; ++count) {
+            descriptor& d = connect();
+            type(d, "n");
+            crowd.push_back(&d);
+        }
+        descriptor& bob = at_password_prompt("Bob", hash);
 
-    const std::int64_t started = cpu_nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
-    for (std::size_t index = 0; index < crowd.size(); ++index) {
-        descriptor* d = crowd[index];
-        hand_in(*d, index % 2 ? "secret" : "wrong");
-        close_socket(*d);
+        const std::int64_t started = cpu_nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+        for (std::size_t index = 0; index < crowd.size(); ++index) {
+            descriptor& d = *crowd[index];
+            const std::string password = index % 2 ? "secret" : "wrong";
+            if (sent_ahead) {
+                d.inbuf = password + '\n';
+                hand_in(d, "Ann");
+            } else {
+                hand_in(d, "Ann");
+                hand_in(d, password);
+            }
+            close_socket(d);
+        }
+        hand_in(bob, "secret");
+        wait_for_password_answers();
+        const std::int64_t spent = cpu_nanoseconds(CLOCK_PROCESS_CPUTIME_ID) - started;
+
+        EXPECT_EQ(bob.connected, CONN_READ_MOTD) << "sent ahead: " << sent_ahead;
+        EXPECT_LT(spent, crowd_size / 2 * one_hash)
+            << "sent ahead: " << sent_ahead << "; one hash costs " << one_hash << " ns";
+        EXPECT_THAT(log_text(), Not(HasSubstr("Ann@")));
+        close_socket(bob);
     }
-    hand_in(bob, "secret");
-    wait_for_password_answers();
-    const std::int64_t spent = cpu_nanoseconds(CLOCK_PROCESS_CPUTIME_ID) - started;
-
-    EXPECT_EQ(bob.connected, CONN_READ_MOTD);
-    EXPECT_LT(spent, crowd_size / 2 * one_hash) << "one hash costs " << one_hash << " ns";
-    EXPECT_THAT(log_text(), Not(HasSubstr("Ann@")));
 }
 
 // Sent along with the name, the password is hashed while its line waits for the next pass.
