@@ -9,8 +9,10 @@
 #include "server/disabled_commands.hpp"
 #include "server/socials.hpp"
 
+#include <array>
 #include <climits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,15 +43,28 @@ std::string peel_command_word(std::string_view& line)
     return {first};
 }
 
+// The rows of each first letter, in the order of the table, so that a word is compared only with rows that it can fit.
+using rows_by_letter = std::array<std::vector<const command_entry*>, UCHAR_MAX + 1>;
+
+const rows_by_letter& command_rows_by_letter()
+{
+    static const rows_by_letter index = [] {
+        rows_by_letter rows;
+        for (const command_entry& row : command_table)
+            rows[static_cast<unsigned char>(row.keyword.front())].push_back(&row);
+        return rows;
+    }();
+    return index;
+}
+
 const command_entry* find_command(std::string_view word, int trust)
 {
     // As abbreviations these two would never get past "mobdeaths" and "editslay".
     const bool whole_word_only = word == "mob" || word == "edit";
 
-    for (const command_entry& row : command_table)
-        if (row.keyword.front() == word.front() && row.level <= trust &&
-            (whole_word_only ? row.keyword == word : row.keyword.starts_with(word)))
-            return &row;
+    for (const command_entry* row : command_rows_by_letter()[static_cast<unsigned char>(word.front())])
+        if (row->level <= trust && (whole_word_only ? row->keyword == word : row->keyword.starts_with(word)))
+            return row;
     return nullptr;
 }
 
