@@ -90,16 +90,29 @@ void show_to_watchers(character& ch, std::string_view line, command_log mode)
         queue_to_descriptor(*ch.desc->snooper, format_text("%% %s\n\r", line));
 }
 
+// The notes of the commands under way, one for each command that a command runs in turn. They keep their capacity, so
+// that a command allocates nothing for its note.
+std::vector<std::string> notes_under_way;
+std::size_t commands_under_way = 0;
+
 void run_handler(character& ch, const command_entry& command, std::string_view argument, std::string_view shown_line)
 {
     // Made beforehand and kept here: the command may run others, and may be the end of its character.
+    const std::size_t depth = commands_under_way++;
+    if (notes_under_way.size() == depth)
+        notes_under_way.emplace_back();
     const room_index* room = ch.in_room;
-    const std::string note =
-        format_text("[%5d] %s in [%5d] %s: %s", vnum_of(ch), display_name(ch), room ? room->vnum : 0,
-                    room ? room->name.view() : "(not in a room)", shown_line);
+    std::string& note = notes_under_way[depth];
+    note.clear();
+    append_format(note, "[%5d] %s in [%5d] %s: %s", vnum_of(ch), display_name(ch), room ? room->vnum : 0,
+                  room ? room->name.view() : "(not in a room)", shown_line);
     last_command = note;
+
     command.handler(ch, argument);
-    last_command.assign("(Finished) ").append(note);
+
+    // The commands that this one ran may have moved the notes.
+    last_command.assign("(Finished) ").append(notes_under_way[depth]);
+    --commands_under_way;
     tail_hook();
 }
 
