@@ -103,6 +103,10 @@ bool is_reserved(std::string_view word)
 void substitute_alias(descriptor& d, std::string_view line)
 {
     const character& own = *own_character(d);
+    // Most lines have neither, and need no copy of their own.
+    if (own.prefix.empty() && (!own.pcdata || own.pcdata->alias.front().empty()))
+        return interpret_command(*d.ch, line);
+
     std::string command{line};
     apply_prefix(command, own.prefix, *d.ch);
     if (own.pcdata)
