@@ -115,24 +115,25 @@ readiness_set::~readiness_set() = default;
 void readiness_set::clear()
 {
     sockets_.clear();
+    answers_.clear();
 }
 
 void readiness_set::add(int socket)
 {
     sockets_.push_back({.fd = socket, .events = POLLIN | POLLOUT | POLLPRI, .revents = 0});
+    answers_.emplace_back();
 }
 
 bool readiness_set::update()
 {
-    return repeat_if_interrupted([&] { return ::poll(sockets_.data(), sockets_.size(), 0); }) >= 0;
-}
-
-readiness readiness_set::operator[](std::size_t index) const
-{
-    const int events = sockets_[index].revents;
-    return {.readable = (events & (POLLIN | POLLHUP)) != 0,
-            .writable = (events & POLLOUT) != 0,
-            .broken = (events & (POLLERR | POLLNVAL | POLLPRI)) != 0};
+    const bool answered = repeat_if_interrupted([&] { return ::poll(sockets_.data(), sockets_.size(), 0); }) >= 0;
+    for (std::size_t index = 0; index < sockets_.size(); ++index) {
+        const int events = sockets_[index].revents;
+        answers_[index] = {.readable = (events & (POLLIN | POLLHUP)) != 0,
+                           .writable = (events & POLLOUT) != 0,
+                           .broken = (events & (POLLERR | POLLNVAL | POLLPRI)) != 0};
+    }
+    return answered;
 }
 
 } // namespace platform

@@ -55,10 +55,11 @@ public:
     // Never waits.
     bool update();
     // In the order added.
-    readiness operator[](std::size_t index) const;
+    readiness operator[](std::size_t index) const { return answers_[index]; }
 
 private:
     std::vector<pollfd> sockets_;
+    std::vector<readiness> answers_; // of the last update, read out once
 };
 
 } // namespace platform
