@@ -163,10 +163,15 @@ void show_object_list(const content_list& objects, character& viewer, bool short
     }
 
     text_buffer output;
+    std::string shown;
     for (const object_line& line : lines) {
         if (line.text.empty())
             continue;
-        std::string shown = line.count > 1 ? format_text("(%2d) ", line.count) : std::string{combine ? NO_COUNT : ""};
+        shown.clear();
+        if (line.count > 1)
+            append_format(shown, "(%2d) ", line.count);
+        else if (combine)
+            shown += NO_COUNT;
         shown.append(line.text).append("\n\r");
         if (!append_line(output, shown))
             break;
