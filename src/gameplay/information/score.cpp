@@ -95,7 +95,8 @@ std::string_view ordinal_suffix(int day)
 
 void show_rule(const character& reader, std::string_view colour, char mark)
 {
-    format_to_char(reader, "%s%s{x\n\r", colour, std::string(RULE_WIDTH, mark));
+    std::string rule{colour};
+    text_to_char(rule.append(RULE_WIDTH, mark).append("{x\n\r"), reader);
 }
 
 void show_identity(const character& ch, const character& reader)
