@@ -88,6 +88,14 @@ TEST_F(Interpreter, LoggedLinesAreShownAsTypedAndPasswordsNotAtAll)
     EXPECT_THAT(log_text() + last_command, Not(HasSubstr("secret")));
 }
 
+TEST_F(Interpreter, ACommandThatRunsAnotherIsNotedAsItselfOnceBothAreDone)
+{
+    player("Ann");
+    auto& ivo = immortal("Ivo");
+    type(ivo, "force ann look");
+    EXPECT_EQ(last_command, format_text("(Finished) [    0] Ivo in [ 3001] %s: force ann look", room(HALL).name));
+}
+
 TEST_F(Interpreter, TheCommandListsDivideMortalsFromStaff)
 {
     auto& ann = player("Ann", {.level = LEVEL_IMMORTAL});
