@@ -41,14 +41,40 @@ std::string_view translate_colour(char code)
 
 void expand_colour(std::string& out, std::string_view text, bool colour)
 {
-    for (std::size_t mark; (mark = text.find(COLOUR_MARK)) != text.npos;) {
-        out += text.substr(0, mark);
-        const bool is_last = mark + 1 == text.size();
-        if (colour)
-            out += translate_colour(is_last ? RESET_CODE : text[mark + 1]);
-        text.remove_prefix(is_last ? text.size() : mark + 2);
+    colour_expander expander{out, colour};
+    expander.append(text);
+    expander.finish();
+}
+
+void colour_expander::append(std::string_view piece)
+{
+    if (piece.empty())
+        return;
+    if (mark_pending_) {
+        mark_pending_ = false;
+        if (colour_)
+            out_ += translate_colour(piece.front());
+        piece.remove_prefix(1);
     }
-    out += text;
+
+    for (std::size_t mark; (mark = piece.find(COLOUR_MARK)) != piece.npos;) {
+        out_.append(piece.data(), mark);
+        if (mark + 1 == piece.size()) {
+            mark_pending_ = true;
+            return;
+        }
+        if (colour_)
+            out_ += translate_colour(piece[mark + 1]);
+        piece.remove_prefix(mark + 2);
+    }
+    out_ += piece;
+}
+
+void colour_expander::finish()
+{
+    if (mark_pending_ && colour_)
+        out_ += translate_colour(RESET_CODE);
+    mark_pending_ = false;
 }
 
 std::size_t past_leading_colour(std::string_view text)

@@ -64,6 +64,17 @@ void text_to_char(std::string_view text, const character& ch)
         queue_expanded(*ch.desc, text, wants_colour(ch));
 }
 
+void unchecked_format_to_char(const character& ch, std::string_view format, std::initializer_list<format_arg> args)
+{
+    if (!ch.desc)
+        return;
+    queue_output(*ch.desc, [&](std::string& out) {
+        colour_expander expander{out, wants_colour(ch)};
+        append_unchecked_format(expander, format, args);
+        expander.finish();
+    });
+}
+
 void text_to_descriptor(std::string_view text, descriptor& d)
 {
     queue_expanded(d, text, d.ansi);
