@@ -2,6 +2,8 @@
 
 #include "core/core.hpp"
 
+#include <cstring>
+
 namespace {
 
 // The codes of the sequences below, in their order.
@@ -48,33 +50,60 @@ void expand_colour(std::string& out, std::string_view text, bool colour)
 
 void colour_expander::append(std::string_view piece)
 {
-    if (piece.empty())
-        return;
-    if (mark_pending_) {
+    const char* at = piece.data();
+    const char* const end = at + piece.size();
+    if (at != end && mark_pending_) {
         mark_pending_ = false;
-        if (colour_)
-            out_ += translate_colour(piece.front());
-        piece.remove_prefix(1);
+        put_code(*at++);
     }
 
-    for (std::size_t mark; (mark = piece.find(COLOUR_MARK)) != piece.npos;) {
-        out_.append(piece.data(), mark);
-        if (mark + 1 == piece.size()) {
+    while (at != end) {
+        const auto* mark = static_cast<const char*>(std::memchr(at, COLOUR_MARK, end - at));
+        put(at, (mark ? mark : end) - at);
+        if (!mark)
+            return;
+        if (mark + 1 == end) {
             mark_pending_ = true;
             return;
         }
-        if (colour_)
-            out_ += translate_colour(piece[mark + 1]);
-        piece.remove_prefix(mark + 2);
+        put_code(mark[1]);
+        at = mark + 2;
     }
-    out_ += piece;
 }
 
 void colour_expander::finish()
 {
-    if (mark_pending_ && colour_)
-        out_ += translate_colour(RESET_CODE);
-    mark_pending_ = false;
+    if (std::exchange(mark_pending_, false))
+        put_code(RESET_CODE);
+    spill();
+}
+
+void colour_expander::put(const char* bytes, std::size_t count)
+{
+    if (used_ + count > BUFFER_SIZE) {
+        spill();
+        if (count > BUFFER_SIZE)
+            return void(out_.append(bytes, count));
+    }
+    std::memcpy(buffer_ + used_, bytes, count);
+    used_ += count;
+}
+
+void colour_expander::put_code(char code)
+{
+    if (!colour_)
+        return;
+    const std::string_view sequence = translate_colour(code);
+    if (used_ + sequence.size() > BUFFER_SIZE)
+        spill();
+    for (const char byte : sequence)
+        buffer_[used_++] = byte;
+}
+
+void colour_expander::spill()
+{
+    out_.append(buffer_, used_);
+    used_ = 0;
 }
 
 std::size_t past_leading_colour(std::string_view text)

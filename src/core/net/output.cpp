@@ -80,6 +80,40 @@ void text_to_descriptor(std::string_view text, descriptor& d)
     queue_expanded(d, text, d.ansi);
 }
 
+// The first page goes straight into the output; only a text that has more is kept for the pager.
+void paged_text_to_char(std::string_view text, const character& ch)
+{
+    if (!ch.desc)
+        return;
+
+    descriptor& d = *ch.desc;
+    const int page_length = d.ch ? d.ch->lines : 0;
+    d.pager_text.clear();
+    d.pager_point = 0;
+    if (d.overflowed) {
+        // Nothing more is sent, but the pager goes on as though it had been.
+        expand_colour(d.pager_text, text, wants_colour(ch));
+        d.pager_point = first_page(d.pager_text, page_length).size();
+        if (skip_spaces(std::string_view{d.pager_text}.substr(d.pager_point)).empty()) {
+            d.pager_text.clear();
+            d.pager_point = 0;
+        }
+        return;
+    }
+
+    queue_output(d, [&](std::string& out) {
+        const std::size_t start = out.size();
+        expand_colour(out, text, wants_colour(ch));
+        const std::string_view whole = std::string_view{out}.substr(start);
+        const std::size_t page_size = first_page(whole, page_length).size();
+        if (!skip_spaces(whole.substr(page_size)).empty()) {
+            d.pager_text = whole;
+            d.pager_point = page_size;
+        }
+        out.resize(start + page_size);
+    });
+}
+
 std::string colour_to_buffer(std::string_view text, const character& ch)
 {
     std::string expanded;

@@ -72,6 +72,14 @@ TEST_F(Output, AFormattedTextIsColouredAsAWhole)
         format_to_char(ann, format, first, second, third);
         EXPECT_EQ(heard(ann), plain);
     }
+
+    // Texts longer than what the expansion gathers before it hands over, with a code on either side of the seam.
+    const std::string before(510, 'a'), after(600, 'b');
+    ann.act.set(PLR_COLOUR);
+    format_to_char(ann, "%s%s%s", before + "{", "R" + after, "{");
+    EXPECT_EQ(heard(ann), before + "\033[1;31m" + after + "\033[0m");
+    text_to_char(after + "{G" + before + "{{", ann);
+    EXPECT_EQ(heard(ann), after + "\033[1;32m" + before + "{");
 }
 
 TEST_F(Output, OnlyUnaskedOutputStartsOnAFreshLine)
