@@ -29,6 +29,29 @@ constexpr auto SEQUENCE_BY_CODE = [] {
     return table;
 }();
 
+// The same, each padded to a fixed size, so that the expansion copies one as a single word.
+struct padded_sequence {
+    std::array<char, 8> bytes{};
+    std::size_t size = 0;
+};
+
+constexpr auto PADDED_BY_CODE = [] {
+    std::array<padded_sequence, 256> table;
+    for (std::size_t code = 0; code < table.size(); ++code) {
+        std::ranges::copy(SEQUENCE_BY_CODE[code], table[code].bytes.begin());
+        table[code].size = SEQUENCE_BY_CODE[code].size();
+    }
+    return table;
+}();
+
+// Below this, a piece is read a byte at a time rather than searched.
+constexpr std::size_t SHORT_PIECE = 16;
+// What one byte of a text can become at most: half of the longest sequence.
+constexpr std::size_t MOST_PER_BYTE = 4;
+static_assert(std::ranges::all_of(SEQUENCE_BY_CODE, [](std::string_view sequence) {
+    return sequence.size() <= std::min(2 * MOST_PER_BYTE, sizeof(padded_sequence::bytes));
+}));
+
 } // namespace
 
 bool wants_colour(const character& ch)
@@ -57,17 +80,30 @@ void colour_expander::append(std::string_view piece)
         put_code(*at++);
     }
 
-    while (at != end) {
+    while (end - at >= static_cast<std::ptrdiff_t>(SHORT_PIECE)) {
         const auto* mark = static_cast<const char*>(std::memchr(at, COLOUR_MARK, end - at));
-        put(at, (mark ? mark : end) - at);
         if (!mark)
-            return;
+            return put(at, end - at);
+        put(at, mark - at);
         if (mark + 1 == end) {
             mark_pending_ = true;
             return;
         }
         put_code(mark[1]);
         at = mark + 2;
+    }
+
+    // Room for the worst case, a code in every two bytes, without a look at the room before each byte.
+    if (used_ + MOST_PER_BYTE * (end - at) + sizeof(padded_sequence::bytes) > BUFFER_SIZE)
+        spill();
+    for (; at != end; ++at) {
+        if (*at != COLOUR_MARK) {
+            buffer_[used_++] = *at;
+        } else if (at + 1 == end) {
+            mark_pending_ = true;
+        } else {
+            put_code(*++at);
+        }
     }
 }
 
@@ -93,11 +129,17 @@ void colour_expander::put_code(char code)
 {
     if (!colour_)
         return;
-    const std::string_view sequence = translate_colour(code);
-    if (used_ + sequence.size() > BUFFER_SIZE)
+    if (used_ + sizeof(padded_sequence::bytes) > BUFFER_SIZE)
         spill();
-    for (const char byte : sequence)
-        buffer_[used_++] = byte;
+    if (code == RANDOM_CODE) {
+        const std::string_view sequence = translate_colour(code);
+        std::memcpy(buffer_ + used_, sequence.data(), sequence.size());
+        used_ += sequence.size();
+        return;
+    }
+    const padded_sequence& sequence = PADDED_BY_CODE[static_cast<unsigned char>(code)];
+    std::memcpy(buffer_ + used_, sequence.bytes.data(), sizeof sequence.bytes);
+    used_ += sequence.size;
 }
 
 void colour_expander::spill()

@@ -80,6 +80,9 @@ TEST_F(Output, AFormattedTextIsColouredAsAWhole)
     EXPECT_EQ(heard(ann), before + "\033[1;31m" + after + "\033[0m");
     text_to_char(after + "{G" + before + "{{", ann);
     EXPECT_EQ(heard(ann), after + "\033[1;32m" + before + "{");
+    format_to_char(ann, "%s%s%s", std::string(490, 'a'), "{R{R{Rbcdefghi", "{");
+    const std::string red = "\033[1;31m";
+    EXPECT_EQ(heard(ann), std::string(490, 'a') + red + red + red + "bcdefghi\033[0m");
 }
 
 TEST_F(Output, OnlyUnaskedOutputStartsOnAFreshLine)
