@@ -1,6 +1,7 @@
 #include "core/base/format.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 
@@ -13,10 +14,24 @@ std::size_t leading_number(std::string_view text)
     return number;
 }
 
-void append_text(std::string& out, std::string_view modifiers, std::string_view text)
+void append_spaces(std::string& out, std::size_t count)
+{
+    out.append(count, ' ');
+}
+
+void append_spaces(format_sink& out, std::size_t count)
+{
+    constexpr std::string_view SPACES = "                                ";
+    for (; count > SPACES.size(); count -= SPACES.size())
+        out.append(SPACES);
+    out.append(SPACES.substr(0, count));
+}
+
+template <class Out>
+void append_text(Out& out, std::string_view modifiers, std::string_view text)
 {
     if (modifiers.empty()) {
-        out += text;
+        out.append(text);
         return;
     }
 
@@ -25,7 +40,11 @@ void append_text(std::string& out, std::string_view modifiers, std::string_view 
         text = text.substr(0, leading_number(modifiers.substr(dot + 1)));
 
     const std::size_t padding = std::max(leading_number(modifiers.substr(left ? 1 : 0)), text.size()) - text.size();
-    out.append(left ? 0 : padding, ' ').append(text).append(left ? padding : 0, ' ');
+    if (padding > 0 && !left)
+        append_spaces(out, padding);
+    out.append(text);
+    if (padding > 0 && left)
+        append_spaces(out, padding);
 }
 
 // A width, perhaps to the left, is all that most numbers have: they need not go through the C library.
@@ -36,7 +55,8 @@ bool is_plain_width(std::string_view modifiers)
            (modifiers.front() != '0' && modifiers.find_first_not_of("0123456789") == modifiers.npos);
 }
 
-void append_number(std::string& out, std::string_view modifiers, char letter, const format_arg& arg)
+template <class Out>
+void append_number(Out& out, std::string_view modifiers, char letter, const format_arg& arg)
 {
     char digits[400];
     if (letter == 'd' && is_plain_width(modifiers)) {
@@ -51,32 +71,62 @@ void append_number(std::string& out, std::string_view modifiers, char letter, co
         std::snprintf(digits, sizeof digits, conversion.c_str(), arg.real);
     else
         std::snprintf(digits, sizeof digits, conversion.c_str(), static_cast<long long>(arg.integer));
-    out += digits;
+    out.append(std::string_view{digits});
+}
+
+constexpr auto IS_MODIFIER = [] {
+    std::array<bool, 256> table{};
+    for (const char modifier : FORMAT_MODIFIERS)
+        table[static_cast<unsigned char>(modifier)] = true;
+    return table;
+}();
+
+// A checked format always has a conversion letter after its modifiers.
+std::size_t conversion_letter_at(std::string_view format, std::size_t percent)
+{
+    std::size_t at = percent + 1;
+    while (at < format.size() && IS_MODIFIER[static_cast<unsigned char>(format[at])])
+        ++at;
+    return at;
+}
+
+template <class Out>
+void append_formatted(Out& out, std::string_view format, std::initializer_list<format_arg> args)
+{
+    const format_arg* arg = args.begin();
+    for (std::size_t percent; (percent = format.find('%')) != format.npos;) {
+        if (percent > 0)
+            out.append(format.substr(0, percent));
+        const std::size_t letter_at = conversion_letter_at(format, percent);
+        const char letter = format[letter_at];
+        std::string_view modifiers = format.substr(percent + 1, letter_at - percent - 1);
+        modifiers = modifiers.substr(0, modifiers.find('l'));
+        format.remove_prefix(letter_at + 1);
+
+        if (letter == '%') {
+            out.append(std::string_view{"%"});
+        } else if (letter == 's') {
+            append_text(out, modifiers, arg++->text);
+        } else if (letter == 'c') {
+            const char character = static_cast<char>(arg++->integer);
+            append_text(out, modifiers, std::string_view{&character, 1});
+        } else {
+            append_number(out, modifiers, letter, *arg++);
+        }
+    }
+    out.append(format);
 }
 
 } // namespace
 
 void append_unchecked_format(std::string& out, std::string_view format, std::initializer_list<format_arg> args)
 {
-    const format_arg* arg = args.begin();
-    for (std::size_t percent; (percent = format.find('%')) != format.npos;) {
-        out += format.substr(0, percent);
-        const std::size_t letter_at = format.find_first_not_of(FORMAT_MODIFIERS, percent + 1);
-        const char letter = format[letter_at];
-        std::string_view modifiers = format.substr(percent + 1, letter_at - percent - 1);
-        modifiers = modifiers.substr(0, modifiers.find('l'));
-        format.remove_prefix(letter_at + 1);
+    append_formatted(out, format, args);
+}
 
-        if (letter == '%')
-            out += '%';
-        else if (letter == 's')
-            append_text(out, modifiers, arg++->text);
-        else if (letter == 'c')
-            append_text(out, modifiers, std::string(1, static_cast<char>(arg++->integer)));
-        else
-            append_number(out, modifiers, letter, *arg++);
-    }
-    out += format;
+void append_unchecked_format(format_sink& out, std::string_view format, std::initializer_list<format_arg> args)
+{
+    append_formatted(out, format, args);
 }
 
 std::string fill_placeholders(std::string_view pattern, std::initializer_list<std::string_view> values)

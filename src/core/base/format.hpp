@@ -84,8 +84,18 @@ struct checked_format {
 template <class... Args>
 using format_for = checked_format<format_kind_of<Args>()...>;
 
+// Takes a formatted text in pieces, in their order, where the text is not to end up in a plain string as it stands.
+class format_sink {
+public:
+    virtual void append(std::string_view piece) = 0;
+
+protected:
+    ~format_sink() = default;
+};
+
 // For the wrappers below and their like only: nothing checks this format.
 void append_unchecked_format(std::string& out, std::string_view format, std::initializer_list<format_arg> args);
+void append_unchecked_format(format_sink& out, std::string_view format, std::initializer_list<format_arg> args);
 
 template <class... Args>
 void append_format(std::string& out, format_for<Args...> format, const Args&... args)

@@ -14,5 +14,32 @@ std::string_view translate_colour(char code);
 // Appends the text with each code translated or, without colour, left out.
 void expand_colour(std::string& out, std::string_view text, bool colour);
 
+// Expands a text that arrives in pieces exactly as expand_colour would expand it whole: a mark that ends one piece
+// takes the first character of the next as its code. The expansion gathers in a buffer of its own, so that a short
+// piece or a code costs no call into the string; `finish` hands it over.
+class colour_expander final : public format_sink {
+public:
+    colour_expander(std::string& out, bool colour) : out_(out), colour_(colour) {}
+    colour_expander(const colour_expander&) = delete;
+    colour_expander& operator=(const colour_expander&) = delete;
+
+    void append(std::string_view piece) override;
+    // Where the text ends: a mark that nothing followed resets the colour.
+    void finish();
+
+private:
+    void put(const char* bytes, std::size_t count);
+    void put_code(char code);
+    void spill();
+
+    static constexpr std::size_t BUFFER_SIZE = 512;
+
+    std::string& out_;
+    bool colour_;
+    bool mark_pending_ = false;
+    std::size_t used_ = 0;
+    char buffer_[BUFFER_SIZE];
+};
+
 // Where the text starts to show: past the codes at its front that print nothing.
 std::size_t past_leading_colour(std::string_view text);

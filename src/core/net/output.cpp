@@ -64,9 +64,54 @@ void text_to_char(std::string_view text, const character& ch)
         queue_expanded(*ch.desc, text, wants_colour(ch));
 }
 
+void unchecked_format_to_char(const character& ch, std::string_view format, std::initializer_list<format_arg> args)
+{
+    if (!ch.desc)
+        return;
+    queue_output(*ch.desc, [&](std::string& out) {
+        colour_expander expander{out, wants_colour(ch)};
+        append_unchecked_format(expander, format, args);
+        expander.finish();
+    });
+}
+
 void text_to_descriptor(std::string_view text, descriptor& d)
 {
     queue_expanded(d, text, d.ansi);
+}
+
+// The first page goes straight into the output; only a text that has more is kept for the pager.
+void paged_text_to_char(std::string_view text, const character& ch)
+{
+    if (!ch.desc)
+        return;
+
+    descriptor& d = *ch.desc;
+    const int page_length = d.ch ? d.ch->lines : 0;
+    d.pager_text.clear();
+    d.pager_point = 0;
+    if (d.overflowed) {
+        // Nothing more is sent, but the pager goes on as though it had been.
+        expand_colour(d.pager_text, text, wants_colour(ch));
+        d.pager_point = first_page(d.pager_text, page_length).size();
+        if (skip_spaces(std::string_view{d.pager_text}.substr(d.pager_point)).empty()) {
+            d.pager_text.clear();
+            d.pager_point = 0;
+        }
+        return;
+    }
+
+    queue_output(d, [&](std::string& out) {
+        const std::size_t start = out.size();
+        expand_colour(out, text, wants_colour(ch));
+        const std::string_view whole = std::string_view{out}.substr(start);
+        const std::size_t page_size = first_page(whole, page_length).size();
+        if (!skip_spaces(whole.substr(page_size)).empty()) {
+            d.pager_text = whole;
+            d.pager_point = page_size;
+        }
+        out.resize(start + page_size);
+    });
 }
 
 std::string colour_to_buffer(std::string_view text, const character& ch)

@@ -25,11 +25,15 @@ void play_sound(const character& ch, sound_kind kind, std::string_view file, int
 // False when the connection has to be closed.
 bool flush_output(descriptor& d, bool with_prompt);
 
+// For format_to_char only: nothing checks this format. The text goes straight into the output, expanded on its way.
+void unchecked_format_to_char(const character& ch, std::string_view format, std::initializer_list<format_arg> args);
+
+// What text_to_char would queue of the formatted text.
 template <class... Args>
 void format_to_char(const character& ch, format_for<Args...> format, const Args&... args)
 {
     if (ch.desc)
-        text_to_char(format_text(format, args...), ch);
+        unchecked_format_to_char(ch, format.text, {args...});
 }
 
 template <class... Args>

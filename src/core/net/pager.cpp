@@ -1,7 +1,6 @@
 #include "core/net/pager.hpp"
 
 #include "core/core.hpp"
-#include "core/net/colour.hpp"
 
 namespace {
 
@@ -9,24 +8,6 @@ void stop_paging(descriptor& d)
 {
     d.pager_text.clear();
     d.pager_point = 0;
-}
-
-// The first of every two line-end characters counts as a line, so a page ends between its last "\n" and "\r".
-std::string_view first_page(std::string_view text, int page_length)
-{
-    if (page_length <= 0 || std::ssize(text) <= page_length)
-        return text;
-
-    int lines = 0;
-    bool within_pair = false;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '\n' && text[at] != '\r')
-            continue;
-        within_pair = !within_pair;
-        if (within_pair && ++lines == page_length)
-            return text.substr(0, at + 1);
-    }
-    return text;
 }
 
 void show_page(descriptor& d)
@@ -42,14 +23,21 @@ void show_page(descriptor& d)
 
 } // namespace
 
-void paged_text_to_char(std::string_view text, const character& ch)
+std::string_view first_page(std::string_view text, int page_length)
 {
-    if (!ch.desc)
-        return;
+    if (page_length <= 0 || std::ssize(text) <= page_length)
+        return text;
 
-    stop_paging(*ch.desc);
-    expand_colour(ch.desc->pager_text, text, wants_colour(ch));
-    show_page(*ch.desc);
+    int lines = 0;
+    bool within_pair = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\n' && text[at] != '\r')
+            continue;
+        within_pair = !within_pair;
+        if (within_pair && ++lines == page_length)
+            return text.substr(0, at + 1);
+    }
+    return text;
 }
 
 void show_next_page(descriptor& d, std::string_view line)

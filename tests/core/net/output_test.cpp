@@ -49,6 +49,42 @@ TEST_F(Output, ColourCodesBecomeSequencesOrVanish)
     EXPECT_EQ(colour_to_buffer("{RHello", ann), "Hello");
 }
 
+TEST_F(Output, AFormattedTextIsColouredAsAWhole)
+{
+    // A code may be split between the format and a value, or between two values, or run over an empty one.
+    struct row {
+        format_for<std::string_view, std::string_view, std::string_view> format;
+        std::string_view first, second, third, coloured, plain;
+    };
+    auto& ann = player("Ann");
+    ann.desc->got_command = true;
+    for (const auto& [format, first, second, third, coloured, plain] : {
+             row{"%s%s%s", "{", "R", "a", "\033[1;31ma", "a"},
+             row{"%s%s%s", "{", "", "{", "{", ""},
+             row{"%s%s%s", "a{", "{b", "{", "a{b\033[0m", "ab"},
+             row{"{%s%%%-3s{%s", "R", "{", "", "\033[1;31m%\033[0m \033[0m", "% "},
+             row{"%s{%.1s%s", "a", "Gx", "{/", "a\033[1;32m\n", "a"},
+         }) {
+        ann.act.set(PLR_COLOUR);
+        format_to_char(ann, format, first, second, third);
+        EXPECT_EQ(heard(ann), coloured);
+        ann.act.clear(PLR_COLOUR);
+        format_to_char(ann, format, first, second, third);
+        EXPECT_EQ(heard(ann), plain);
+    }
+
+    // Texts longer than what the expansion gathers before it hands over, with a code on either side of the seam.
+    const std::string before(510, 'a'), after(600, 'b');
+    ann.act.set(PLR_COLOUR);
+    format_to_char(ann, "%s%s%s", before + "{", "R" + after, "{");
+    EXPECT_EQ(heard(ann), before + "\033[1;31m" + after + "\033[0m");
+    text_to_char(after + "{G" + before + "{{", ann);
+    EXPECT_EQ(heard(ann), after + "\033[1;32m" + before + "{");
+    format_to_char(ann, "%s%s%s", std::string(490, 'a'), "{R{R{Rbcdefghi", "{");
+    const std::string red = "\033[1;31m";
+    EXPECT_EQ(heard(ann), std::string(490, 'a') + red + red + red + "bcdefghi\033[0m");
+}
+
 TEST_F(Output, OnlyUnaskedOutputStartsOnAFreshLine)
 {
     auto& ann = player("Ann");
