@@ -280,7 +280,7 @@ void report_background_saves()
         std::string names;
         for (const std::string& given : failed.given)
             names.append(names.empty() ? "" : ", ").append(given);
-        log_bug("An autosave failed, and the files before it stand: %s.", names);
+        log_bug("A save beside the game failed, and the files before it stand: %s.", names);
     }
 }
 

@@ -168,8 +168,9 @@ void append_counters(std::string& content, const ranking_counters& counters)
     content += '\n';
 }
 
-// For readers outside the game, which never reads it back.
-void write_statlist()
+// For readers outside the game, which never reads it back. Beside the game, it is made durable after the batches
+// handed to the writer before it.
+void write_statlist(bool beside_the_game)
 {
     if (statlist.empty()) {
         remove_file(RANKINGS_FILE);
@@ -182,7 +183,13 @@ void write_statlist()
         append_format(content, "%s ", row.name);
         append_counters(content, row.stats);
     }
-    static_cast<void>(replace_file(RANKINGS_FILE, content));
+    if (!beside_the_game) {
+        static_cast<void>(replace_file(RANKINGS_FILE, content));
+        return;
+    }
+    file_batch file;
+    file.add(RANKINGS_FILE.full(), std::move(content));
+    static_cast<void>(file.commit_in_background());
 }
 
 void show_ranking(const character& ch, int column)
@@ -269,7 +276,13 @@ void update_top_stats(character& ch, bool remove_only)
 void write_statlist_if_changed()
 {
     if (std::exchange(statlist_changed, false))
-        write_statlist();
+        write_statlist(false);
+}
+
+void write_statlist_beside_the_game_if_changed()
+{
+    if (std::exchange(statlist_changed, false))
+        write_statlist(true);
 }
 
 void do_showstats(character& ch, std::string_view argument)

@@ -9,6 +9,7 @@
 #include "gameplay/events/duels.hpp"
 #include "gameplay/events/raids.hpp"
 #include "gameplay/events/wars.hpp"
+#include "gameplay/information/rankings.hpp"
 #include "gameplay/talk/account.hpp"
 #include "mechanics/combat/damage.hpp"
 #include "mechanics/progression/regeneration.hpp"
@@ -218,8 +219,8 @@ void character_tick()
             live_one_tick(ch);
     }
 
-    // The share goes to the disk as one batch beside the game, so that the pulse does not wait for the disk. The
-    // idler's own save on quitting waits for its share's.
+    // The share goes to the disk as one batch beside the game, so that the pulse does not wait for the disk, and the
+    // rankings that it changed follow it there. The idler's own save on quitting waits for its share's.
     std::vector<character*> share;
     const bool autosaving = !std::exchange(skipping_autosave, false);
     for (character& ch : char_list) {
@@ -231,6 +232,8 @@ void character_tick()
         }
     }
     autosave_players(share);
+    if (autosaving)
+        write_statlist_beside_the_game_if_changed();
 }
 
 void skip_next_autosave()

@@ -159,4 +159,6 @@ TEST_F(CharacterTick, AConnectedPlayerIsSavedEveryThirtiethTickButNotRightAfterA
     EXPECT_EQ(tick_until_saved(1), 0);
     EXPECT_EQ(tick_until_saved(30), 30);
     EXPECT_THAT(read_game_file("player/Ann"), HasSubstr("Gold 78\n"));
+    // The rankings follow the save by the end of the tick.
+    EXPECT_THAT(read_game_file("area/statlist.lst"), HasSubstr("\nAnn 0 0 0 0 0 0 0 0 0 0 0 78 \n"));
 }
