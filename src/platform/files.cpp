@@ -8,11 +8,14 @@
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
 
 int reserve_file = -1;
+bool holds_replaced_files = false;
+std::vector<int> replaced_files;
 // Only the game's own thread takes the reserve's place; another opens a handle of its own.
 thread_local bool borrows_reserve = true;
 
@@ -199,6 +202,19 @@ std::pair<std::vector<rename_step>, bool> read_journal(std::string_view text, co
     return {steps, false};
 }
 
+// A target that cannot be held (there is none yet, or no handle is left) is freed by its rename, as ever.
+void hold_targets(const std::vector<rename_step>& steps, batch_writer writer)
+{
+    // Only the game's own thread holds them.
+    if (writer != batch_writer::game || !holds_replaced_files)
+        return;
+    const int reason = errno;
+    for (const rename_step& step : steps)
+        if (const int handle = ::open(step.target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC); handle >= 0)
+            replaced_files.push_back(handle);
+    errno = reason;
+}
+
 bool rename_all(const std::vector<rename_step>& steps)
 {
     bool all_renamed = true;
@@ -326,9 +342,20 @@ batch_outcome replace_files(const std::vector<new_file>& files, const std::strin
         return batch_outcome::not_written;
     }
 
+    hold_targets(steps, writer);
     if (rename_all(steps) && make_durable({}, folders) && remove_journal(journal))
         return batch_outcome::written;
     return batch_outcome::left_to_journal;
+}
+
+void hold_replaced_files(bool held)
+{
+    holds_replaced_files = held;
+}
+
+std::vector<int> take_replaced_files()
+{
+    return std::exchange(replaced_files, {});
 }
 
 journal_outcome finish_journal(const std::string& journal, const std::string& root)

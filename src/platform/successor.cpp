@@ -1,7 +1,10 @@
 #include "platform/successor.hpp"
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace platform {
@@ -23,6 +26,39 @@ void become_successor(const std::string& executable, std::vector<std::string> ar
     for (const int socket : sockets)
         ::fcntl(socket, F_SETFD, FD_CLOEXEC);
     errno = reason;
+}
+
+void close_beside(std::vector<int> handles)
+{
+    if (handles.empty())
+        return;
+    // Sorted here: after the fork of a process with threads, the child may make only the simplest calls.
+    std::ranges::sort(handles);
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
+    const pid_t middle = ::fork();
+    if (middle == 0) {
+        // The middle process ends at once, so that nobody has to wait for the one that does the closing.
+        if (::fork() == 0) {
+            unsigned int next = 0;
+            for (const int handle : handles) {
+                if (static_cast<unsigned int>(handle) > next)
+                    ::close_range(next, handle - 1, 0);
+                next = handle + 1;
+            }
+            ::close_range(next, ~0u, 0);
+            for (const int handle : handles)
+                ::close(handle);
+        }
+        ::_exit(0);
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    while (middle > 0 && ::waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    for (const int handle : handles)
+        ::close(handle);
 }
 
 } // namespace platform

@@ -11,6 +11,7 @@
 #include "gameplay/talk/account.hpp"
 #include "gameplay/trade/auction.hpp"
 #include "mechanics/progression/character_tick.hpp"
+#include "platform/files.hpp"
 #include "platform/successor.hpp"
 #include "server/arrival.hpp"
 #include "server/startup.hpp"
@@ -109,7 +110,12 @@ void do_copyover(character& ch, std::string_view)
     // instead of losing it with this process. The logins are turned away below in any case, so they are not waited for.
     if (descriptor_list.find_if([](const descriptor& d) { return d.hashing && playing_character(d); }))
         wait_for_password_answers();
-    if (!save_world() || !save_players_and_their_stakes())
+    // Every file of the game is replaced at once, and freeing the old ones can wait for the disk: that is done beside.
+    platform::hold_replaced_files(true);
+    const bool saved = save_world() && save_players_and_their_stakes();
+    platform::hold_replaced_files(false);
+    platform::close_beside(platform::take_replaced_files());
+    if (!saved)
         return text_to_char("Copyover FAILED!\n\r", ch);
 
     send_pending_output();
