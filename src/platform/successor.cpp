@@ -30,9 +30,16 @@ void become_successor(const std::string& executable, std::vector<std::string> ar
 
 void close_beside(std::vector<int> handles)
 {
-    if (handles.empty())
+    // The last to close a file pays for it, so the process beside waits until this one has let go of them all: it
+    // reads the end of a pipe whose other end goes last here.
+    int let_go[2];
+    if (handles.empty() || ::pipe2(let_go, O_CLOEXEC) != 0) {
+        for (const int handle : handles)
+            ::close(handle);
         return;
+    }
     // Sorted here: after the fork of a process with threads, the child may make only the simplest calls.
+    handles.push_back(let_go[0]);
     std::ranges::sort(handles);
     sigset_t all;
     sigset_t before;
@@ -49,6 +56,9 @@ void close_beside(std::vector<int> handles)
                 next = handle + 1;
             }
             ::close_range(next, ~0u, 0);
+            char ignored;
+            while (::read(let_go[0], &ignored, 1) < 0 && errno == EINTR) {
+            }
             for (const int handle : handles)
                 ::close(handle);
         }
@@ -59,6 +69,7 @@ void close_beside(std::vector<int> handles)
     }
     for (const int handle : handles)
         ::close(handle);
+    ::close(let_go[1]);
 }
 
 } // namespace platform
