@@ -1,12 +1,14 @@
 #include "platform/files.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -121,20 +123,43 @@ bool make_durable(const std::vector<std::string>& files, const std::set<std::str
                                [](const std::string& folder) { return sync_one(folder, O_RDONLY | O_DIRECTORY); });
 }
 
-// Past many files (every player at a hot restart or a shutdown), one sync of each file system that holds their folders
-// costs less than one sync a file, and its cost no longer grows with the disk's latency per file. It also waits for
-// whatever else the file system holds unwritten, so a batch that the game waits for in play, such as a tick's share of
-// the autosave, is synced file by file.
+// Past many files (every player at a hot restart or a shutdown), their syncs go to the disk together from a few
+// threads, so that the wait no longer grows with the disk's latency per file. A sync of the whole file system would
+// also wait for all else that it holds unwritten, which on a disk that other work shares can take seconds.
 constexpr std::size_t FILES_SYNCED_ONE_BY_ONE = 256;
+constexpr std::size_t SYNCING_THREADS = 16;
 
 bool make_new_files_durable(const std::vector<std::string>& files, const std::set<std::string>& folders)
 {
     if (files.size() <= FILES_SYNCED_ONE_BY_ONE)
         return make_durable(files, folders);
-    return std::ranges::all_of(folders, [](const std::string& folder) {
-        const open_file file{folder, O_RDONLY | O_DIRECTORY};
-        return file && ::syncfs(file.handle()) == 0;
-    });
+
+    std::atomic<std::size_t> next = 0;
+    std::atomic<int> failure = 0;
+    // A thread of its own has no reserve handle to borrow: what it cannot open for want of handles is synced here
+    // after.
+    std::vector<std::vector<std::string>> left(SYNCING_THREADS);
+    std::vector<std::thread> threads;
+    for (std::vector<std::string>& unopened : left)
+        threads.emplace_back([&] {
+            stop_borrowing_reserve_file();
+            for (std::size_t index; failure == 0 && (index = next++) < files.size();) {
+                const open_file file{files[index], O_RDONLY};
+                if (!file && (errno == EMFILE || errno == ENFILE))
+                    unopened.push_back(files[index]);
+                else if (!file || ::fsync(file.handle()) != 0)
+                    failure = errno;
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    if (failure != 0) {
+        errno = failure;
+        return false;
+    }
+    return std::ranges::all_of(left,
+                               [](const std::vector<std::string>& unopened) { return make_durable(unopened, {}); }) &&
+           make_durable({}, folders);
 }
 
 struct rename_step {
