@@ -123,11 +123,12 @@ bool make_durable(const std::vector<std::string>& files, const std::set<std::str
                                [](const std::string& folder) { return sync_one(folder, O_RDONLY | O_DIRECTORY); });
 }
 
-// Past many files (every player at a hot restart or a shutdown), their syncs go to the disk together from a few
-// threads, so that the wait no longer grows with the disk's latency per file. A sync of the whole file system would
-// also wait for all else that it holds unwritten, which on a disk that other work shares can take seconds.
-constexpr std::size_t FILES_SYNCED_ONE_BY_ONE = 256;
+// Many files (the world, a tick's share of the players, every player at a hot restart or a shutdown) have their syncs
+// go to the disk together from a few threads, so that the wait no longer grows with the disk's latency per file. A sync
+// of the whole file system would also wait for all else that it holds unwritten, which on a disk that other work shares
+// can take seconds.
 constexpr std::size_t SYNCING_THREADS = 16;
+constexpr std::size_t FILES_SYNCED_ONE_BY_ONE = SYNCING_THREADS;
 
 bool make_new_files_durable(const std::vector<std::string>& files, const std::set<std::string>& folders)
 {
