@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <thread>
@@ -123,46 +125,6 @@ bool make_durable(const std::vector<std::string>& files, const std::set<std::str
                                [](const std::string& folder) { return sync_one(folder, O_RDONLY | O_DIRECTORY); });
 }
 
-// Many files (the world, a tick's share of the players, every player at a hot restart or a shutdown) have their syncs
-// go to the disk together from a few threads, so that the wait no longer grows with the disk's latency per file. A sync
-// of the whole file system would also wait for all else that it holds unwritten, which on a disk that other work shares
-// can take seconds.
-constexpr std::size_t SYNCING_THREADS = 16;
-constexpr std::size_t FILES_SYNCED_ONE_BY_ONE = SYNCING_THREADS;
-
-bool make_new_files_durable(const std::vector<std::string>& files, const std::set<std::string>& folders)
-{
-    if (files.size() <= FILES_SYNCED_ONE_BY_ONE)
-        return make_durable(files, folders);
-
-    std::atomic<std::size_t> next = 0;
-    std::atomic<int> failure = 0;
-    // A thread of its own has no reserve handle to borrow: what it cannot open for want of handles is synced here
-    // after.
-    std::vector<std::vector<std::string>> left(SYNCING_THREADS);
-    std::vector<std::thread> threads;
-    for (std::vector<std::string>& unopened : left)
-        threads.emplace_back([&] {
-            stop_borrowing_reserve_file();
-            for (std::size_t index; failure == 0 && (index = next++) < files.size();) {
-                const open_file file{files[index], O_RDONLY};
-                if (!file && (errno == EMFILE || errno == ENFILE))
-                    unopened.push_back(files[index]);
-                else if (!file || ::fsync(file.handle()) != 0)
-                    failure = errno;
-            }
-        });
-    for (std::thread& thread : threads)
-        thread.join();
-    if (failure != 0) {
-        errno = failure;
-        return false;
-    }
-    return std::ranges::all_of(left,
-                               [](const std::vector<std::string>& unopened) { return make_durable(unopened, {}); }) &&
-           make_durable({}, folders);
-}
-
 struct rename_step {
     std::string temporary;
     std::string target;
@@ -229,16 +191,12 @@ std::pair<std::vector<rename_step>, bool> read_journal(std::string_view text, co
 }
 
 // A target that cannot be held (there is none yet, or no handle is left) is freed by its rename, as ever.
-void hold_targets(const std::vector<rename_step>& steps, batch_writer writer)
+int hold(const std::string& target)
 {
-    // Only the game's own thread holds them.
-    if (writer != batch_writer::game || !holds_replaced_files)
-        return;
     const int reason = errno;
-    for (const rename_step& step : steps)
-        if (const int handle = ::open(step.target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC); handle >= 0)
-            replaced_files.push_back(handle);
+    const int handle = ::open(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     errno = reason;
+    return handle;
 }
 
 bool rename_all(const std::vector<rename_step>& steps)
@@ -274,6 +232,101 @@ void remove_temporaries(const std::vector<rename_step>& steps)
     for (const rename_step& step : steps)
         ::unlink(step.temporary.c_str());
     errno = reason;
+}
+
+enum class step_outcome { done, no_handle, failed };
+
+step_outcome write_durably(const rename_step& step, const new_file& file, int& held, bool holding)
+{
+    const open_file written{step.temporary, O_WRONLY | O_CREAT | O_EXCL, file.owner_only ? 0600u : 0666u};
+    if (!written)
+        return errno == EMFILE || errno == ENFILE ? step_outcome::no_handle : step_outcome::failed;
+    if (!write_all(written.handle(), file.content) || ::fsync(written.handle()) != 0)
+        return step_outcome::failed;
+    if (holding)
+        held = hold(step.target);
+    return step_outcome::done;
+}
+
+// Many files (the world, a tick's share of the players, every player at a hot restart or a shutdown) are written and
+// synced from several threads at once, so that the disk takes their syncs together and the wait no longer grows with
+// its latency per file. A sync of the whole file system would also wait for all else that it holds unwritten, which on
+// a disk that other work shares can take seconds. What a thread could not open for want of handles is done here after,
+// as only this thread may borrow the reserve. Answers the first file that failed.
+constexpr std::size_t WRITING_THREADS = 16;
+
+std::optional<std::size_t> write_side_by_side(const std::vector<new_file>& files, const std::vector<rename_step>& steps,
+                                              std::vector<int>& held, bool holding)
+{
+    std::atomic<std::size_t> next = 0;
+    std::mutex lock;
+    std::optional<std::size_t> failed;
+    int reason = 0;
+    std::vector<std::size_t> left;
+    std::vector<std::thread> threads;
+    for (std::size_t count = 0; count < WRITING_THREADS; ++count)
+        threads.emplace_back([&] {
+            stop_borrowing_reserve_file();
+            for (std::size_t index; (index = next++) < files.size();) {
+                const step_outcome outcome = write_durably(steps[index], files[index], held[index], holding);
+                const int why = errno;
+                const std::scoped_lock guarded{lock};
+                if (outcome == step_outcome::no_handle) {
+                    left.push_back(index);
+                } else if (outcome == step_outcome::failed && (!failed || index < *failed)) {
+                    failed = index;
+                    reason = why;
+                    next = files.size();
+                }
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+
+    std::ranges::sort(left);
+    for (const std::size_t index : left) {
+        if (failed && index > *failed)
+            break;
+        if (write_durably(steps[index], files[index], held[index], holding) != step_outcome::done) {
+            failed = index;
+            reason = errno;
+            break;
+        }
+    }
+    errno = reason;
+    return failed;
+}
+
+// Every file is on the disk under its temporary name, or `culprit` names the one that is not.
+bool write_batch(const std::vector<new_file>& files, const std::vector<rename_step>& steps,
+                 const std::set<std::string>& folders, std::vector<int>& held, bool holding, std::string& culprit)
+{
+    if (files.size() > WRITING_THREADS) {
+        if (const std::optional<std::size_t> failed = write_side_by_side(files, steps, held, holding)) {
+            culprit = files[*failed].path;
+            return false;
+        }
+    } else {
+        std::vector<std::string> temporaries;
+        for (std::size_t index = 0; index < files.size(); ++index) {
+            if (!write_new_file(steps[index].temporary, files[index].content, files[index].owner_only)) {
+                culprit = files[index].path;
+                return false;
+            }
+            temporaries.push_back(steps[index].temporary);
+            if (holding)
+                held[index] = hold(steps[index].target);
+        }
+        if (!make_durable(temporaries, {})) {
+            culprit = files.front().path;
+            return false;
+        }
+    }
+    if (!make_durable({}, folders)) {
+        culprit = files.front().path;
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -333,9 +386,6 @@ batch_outcome replace_files(const std::vector<new_file>& files, const std::strin
         steps.push_back({folder_of(file.path) + '/' + prefix + std::to_string(steps.size()), file.path});
     }
 
-    std::vector<std::string> temporaries;
-    for (const rename_step& step : steps)
-        temporaries.push_back(step.temporary);
     const std::set<std::string> folders = folders_of(steps);
 
     // A rename onto a folder is the one failure that can be seen coming, and it would stop every boot after.
@@ -349,12 +399,13 @@ batch_outcome replace_files(const std::vector<new_file>& files, const std::strin
     }
 
     remove_temporaries(steps);
-    bool durable = true;
-    for (std::size_t index = 0; durable && index < files.size(); ++index)
-        if (!(durable = write_new_file(steps[index].temporary, files[index].content, files[index].owner_only)))
-            culprit = files[index].path;
-    if (durable && !(durable = make_new_files_durable(temporaries, folders)))
-        culprit = files.front().path;
+    // Only the game's own thread holds the files that it replaces.
+    const bool holding = writer == batch_writer::game && holds_replaced_files;
+    std::vector<int> held(files.size(), -1);
+    bool durable = write_batch(files, steps, folders, held, holding, culprit);
+    for (const int handle : held)
+        if (handle >= 0)
+            replaced_files.push_back(handle);
     culprit = durable ? journal : culprit;
     durable = durable && write_new_file(journal, journal_text(steps, root), false) &&
               make_durable({journal}, {folder_of(journal)});
@@ -368,7 +419,6 @@ batch_outcome replace_files(const std::vector<new_file>& files, const std::strin
         return batch_outcome::not_written;
     }
 
-    hold_targets(steps, writer);
     if (rename_all(steps) && make_durable({}, folders) && remove_journal(journal))
         return batch_outcome::written;
     return batch_outcome::left_to_journal;
