@@ -236,27 +236,28 @@ void remove_temporaries(const std::vector<rename_step>& steps)
 
 enum class step_outcome { done, no_handle, failed };
 
-step_outcome write_durably(const rename_step& step, const new_file& file, int& held, bool holding)
+step_outcome make_durable_and_hold(const rename_step& step, int& held, bool holding)
 {
-    const open_file written{step.temporary, O_WRONLY | O_CREAT | O_EXCL, file.owner_only ? 0600u : 0666u};
+    const open_file written{step.temporary, O_RDONLY};
     if (!written)
         return errno == EMFILE || errno == ENFILE ? step_outcome::no_handle : step_outcome::failed;
-    if (!write_all(written.handle(), file.content) || ::fsync(written.handle()) != 0)
+    if (::fsync(written.handle()) != 0)
         return step_outcome::failed;
     if (holding)
         held = hold(step.target);
     return step_outcome::done;
 }
 
-// Many files (the world, a tick's share of the players, every player at a hot restart or a shutdown) are written and
-// synced from several threads at once, so that the disk takes their syncs together and the wait no longer grows with
-// its latency per file. A sync of the whole file system would also wait for all else that it holds unwritten, which on
-// a disk that other work shares can take seconds. What a thread could not open for want of handles is done here after,
-// as only this thread may borrow the reserve. Answers the first file that failed.
-constexpr std::size_t WRITING_THREADS = 16;
+// Many files (the world, a tick's share of the players, every player at a hot restart or a shutdown) are synced from
+// several threads at once, so that the disk takes their syncs together and the wait no longer grows with its latency
+// per file. They are all written first: a file made while others are synced waits for them. A sync of the whole file
+// system would also wait for all else that it holds unwritten, which on a disk that other work shares can take seconds.
+// What a thread could not open for want of handles is done here after, as only this thread may borrow the reserve.
+// Answers the first file that failed.
+constexpr std::size_t SYNCING_THREADS = 16;
 
-std::optional<std::size_t> write_side_by_side(const std::vector<new_file>& files, const std::vector<rename_step>& steps,
-                                              std::vector<int>& held, bool holding)
+std::optional<std::size_t> sync_side_by_side(const std::vector<rename_step>& steps, std::vector<int>& held,
+                                             bool holding)
 {
     std::atomic<std::size_t> next = 0;
     std::mutex lock;
@@ -264,11 +265,11 @@ std::optional<std::size_t> write_side_by_side(const std::vector<new_file>& files
     int reason = 0;
     std::vector<std::size_t> left;
     std::vector<std::thread> threads;
-    for (std::size_t count = 0; count < WRITING_THREADS; ++count)
+    for (std::size_t count = 0; count < SYNCING_THREADS; ++count)
         threads.emplace_back([&] {
             stop_borrowing_reserve_file();
-            for (std::size_t index; (index = next++) < files.size();) {
-                const step_outcome outcome = write_durably(steps[index], files[index], held[index], holding);
+            for (std::size_t index; (index = next++) < steps.size();) {
+                const step_outcome outcome = make_durable_and_hold(steps[index], held[index], holding);
                 const int why = errno;
                 const std::scoped_lock guarded{lock};
                 if (outcome == step_outcome::no_handle) {
@@ -276,7 +277,7 @@ std::optional<std::size_t> write_side_by_side(const std::vector<new_file>& files
                 } else if (outcome == step_outcome::failed && (!failed || index < *failed)) {
                     failed = index;
                     reason = why;
-                    next = files.size();
+                    next = steps.size();
                 }
             }
         });
@@ -287,7 +288,7 @@ std::optional<std::size_t> write_side_by_side(const std::vector<new_file>& files
     for (const std::size_t index : left) {
         if (failed && index > *failed)
             break;
-        if (write_durably(steps[index], files[index], held[index], holding) != step_outcome::done) {
+        if (make_durable_and_hold(steps[index], held[index], holding) != step_outcome::done) {
             failed = index;
             reason = errno;
             break;
@@ -301,26 +302,23 @@ std::optional<std::size_t> write_side_by_side(const std::vector<new_file>& files
 bool write_batch(const std::vector<new_file>& files, const std::vector<rename_step>& steps,
                  const std::set<std::string>& folders, std::vector<int>& held, bool holding, std::string& culprit)
 {
-    if (files.size() > WRITING_THREADS) {
-        if (const std::optional<std::size_t> failed = write_side_by_side(files, steps, held, holding)) {
-            culprit = files[*failed].path;
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        if (!write_new_file(steps[index].temporary, files[index].content, files[index].owner_only)) {
+            culprit = files[index].path;
             return false;
         }
-    } else {
-        std::vector<std::string> temporaries;
-        for (std::size_t index = 0; index < files.size(); ++index) {
-            if (!write_new_file(steps[index].temporary, files[index].content, files[index].owner_only)) {
-                culprit = files[index].path;
-                return false;
-            }
-            temporaries.push_back(steps[index].temporary);
-            if (holding)
-                held[index] = hold(steps[index].target);
-        }
-        if (!make_durable(temporaries, {})) {
+    }
+    if (files.size() > SYNCING_THREADS) {
+        if (sync_side_by_side(steps, held, holding)) {
             culprit = files.front().path;
             return false;
         }
+    } else {
+        for (std::size_t index = 0; index < files.size(); ++index)
+            if (make_durable_and_hold(steps[index], held[index], holding) != step_outcome::done) {
+                culprit = files.front().path;
+                return false;
+            }
     }
     if (!make_durable({}, folders)) {
         culprit = files.front().path;
