@@ -36,6 +36,23 @@ bool save_players_and_their_stakes()
     return saved;
 }
 
+// The world and every player, in one batch with one wait for the disk. False, with nobody saved, when a file of the
+// world could not be made; the players' files go ahead of the world's.
+bool save_world_and_players()
+{
+    std::optional<std::vector<std::string>> unsaved;
+    const bool world_saved = save_world([&](file_batch& players) {
+        cancel_auction();
+        unsaved = add_all_players(players);
+    });
+    if (!unsaved)
+        return false;
+    if (!world_saved)
+        log_bug("Save_all_players: fopen");
+    write_statlist_if_changed();
+    return world_saved && unsaved->empty();
+}
+
 // A connection that cannot take what is waiting for it is not carried over.
 void send_pending_output()
 {
@@ -112,7 +129,7 @@ void do_copyover(character& ch, std::string_view)
         wait_for_password_answers();
     // Every file of the game is replaced at once, and freeing the old ones can wait for the disk: that is done beside.
     platform::hold_replaced_files(true);
-    const bool saved = save_world() && save_players_and_their_stakes();
+    const bool saved = save_world_and_players();
     platform::hold_replaced_files(false);
     platform::close_beside(platform::take_replaced_files());
     if (!saved)

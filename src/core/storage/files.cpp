@@ -205,6 +205,12 @@ void file_batch::add(std::string_view path, std::string content, file_access acc
         files_.push_back({std::string{path}, std::move(full), std::move(content), access});
 }
 
+void file_batch::append(file_batch&& later)
+{
+    for (entry& file : std::exchange(later.files_, {}))
+        add(file.given, std::move(file.content), file.access);
+}
+
 bool file_batch::commit()
 {
     std::vector<platform::new_file> files;

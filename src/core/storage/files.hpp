@@ -31,6 +31,8 @@ public:
     // already takes the new content.
     void add(std::string_view path, std::string content, file_access access = file_access::everyone);
     bool empty() const { return files_.empty(); }
+    // The files of `later` after these, as if added here.
+    void append(file_batch&& later);
 
     // False, with the reason on the error stream, when the old files stand. True once every file is in place, or
     // certain to be put there by the next boot, when a rename failed after the set was recorded (that is logged too).
