@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct character;
@@ -53,7 +54,11 @@ private:
         std::string content;
         file_access access;
     };
+    std::vector<entry> take_files();
+
     std::vector<entry> files_;
+    // Where each path is in files_: a batch holds every player's files.
+    std::unordered_map<std::string, std::size_t> places_;
     std::string failed_;
 };
 
