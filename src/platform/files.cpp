@@ -1,11 +1,14 @@
 #include "platform/files.hpp"
 
+#include "platform/process.hpp"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -190,11 +193,16 @@ std::pair<std::vector<rename_step>, bool> read_journal(std::string_view text, co
     return {steps, false};
 }
 
-// A target that cannot be held (there is none yet, or no handle is left) is freed by its rename, as ever.
-int hold(const std::string& target)
+// A target that cannot be held (there is none yet, or no handle is left) is freed by its rename, as ever. Held ones
+// keep to the lower half of the handles, so that the game never runs short of them for their sake.
+int hold(const std::string& target, long below)
 {
     const int reason = errno;
-    const int handle = ::open(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    int handle = ::open(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (handle >= below) {
+        ::close(handle);
+        handle = -1;
+    }
     errno = reason;
     return handle;
 }
@@ -236,15 +244,15 @@ void remove_temporaries(const std::vector<rename_step>& steps)
 
 enum class step_outcome { done, no_handle, failed };
 
-step_outcome make_durable_and_hold(const rename_step& step, int& held, bool holding)
+step_outcome make_durable_and_hold(const rename_step& step, int& held, long hold_below)
 {
     const open_file written{step.temporary, O_RDONLY};
     if (!written)
         return errno == EMFILE || errno == ENFILE ? step_outcome::no_handle : step_outcome::failed;
     if (::fsync(written.handle()) != 0)
         return step_outcome::failed;
-    if (holding)
-        held = hold(step.target);
+    if (hold_below > 0)
+        held = hold(step.target, hold_below);
     return step_outcome::done;
 }
 
@@ -257,7 +265,7 @@ step_outcome make_durable_and_hold(const rename_step& step, int& held, bool hold
 constexpr std::size_t SYNCING_THREADS = 16;
 
 std::optional<std::size_t> sync_side_by_side(const std::vector<rename_step>& steps, std::vector<int>& held,
-                                             bool holding)
+                                             long hold_below)
 {
     std::atomic<std::size_t> next = 0;
     std::mutex lock;
@@ -269,7 +277,7 @@ std::optional<std::size_t> sync_side_by_side(const std::vector<rename_step>& ste
         threads.emplace_back([&] {
             stop_borrowing_reserve_file();
             for (std::size_t index; (index = next++) < steps.size();) {
-                const step_outcome outcome = make_durable_and_hold(steps[index], held[index], holding);
+                const step_outcome outcome = make_durable_and_hold(steps[index], held[index], hold_below);
                 const int why = errno;
                 const std::scoped_lock guarded{lock};
                 if (outcome == step_outcome::no_handle) {
@@ -288,7 +296,7 @@ std::optional<std::size_t> sync_side_by_side(const std::vector<rename_step>& ste
     for (const std::size_t index : left) {
         if (failed && index > *failed)
             break;
-        if (make_durable_and_hold(steps[index], held[index], holding) != step_outcome::done) {
+        if (make_durable_and_hold(steps[index], held[index], hold_below) != step_outcome::done) {
             failed = index;
             reason = errno;
             break;
@@ -300,7 +308,7 @@ std::optional<std::size_t> sync_side_by_side(const std::vector<rename_step>& ste
 
 // Every file is on the disk under its temporary name, or `culprit` names the one that is not.
 bool write_batch(const std::vector<new_file>& files, const std::vector<rename_step>& steps,
-                 const std::set<std::string>& folders, std::vector<int>& held, bool holding, std::string& culprit)
+                 const std::set<std::string>& folders, std::vector<int>& held, long hold_below, std::string& culprit)
 {
     for (std::size_t index = 0; index < files.size(); ++index) {
         if (!write_new_file(steps[index].temporary, files[index].content, files[index].owner_only)) {
@@ -309,13 +317,13 @@ bool write_batch(const std::vector<new_file>& files, const std::vector<rename_st
         }
     }
     if (files.size() > SYNCING_THREADS) {
-        if (sync_side_by_side(steps, held, holding)) {
+        if (sync_side_by_side(steps, held, hold_below)) {
             culprit = files.front().path;
             return false;
         }
     } else {
         for (std::size_t index = 0; index < files.size(); ++index)
-            if (make_durable_and_hold(steps[index], held[index], holding) != step_outcome::done) {
+            if (make_durable_and_hold(steps[index], held[index], hold_below) != step_outcome::done) {
                 culprit = files.front().path;
                 return false;
             }
@@ -398,9 +406,11 @@ batch_outcome replace_files(const std::vector<new_file>& files, const std::strin
 
     remove_temporaries(steps);
     // Only the game's own thread holds the files that it replaces.
-    const bool holding = writer == batch_writer::game && holds_replaced_files;
+    const long hold_below = writer == batch_writer::game && holds_replaced_files
+                                ? open_file_limit().value_or(std::numeric_limits<int>::max()) / 2
+                                : 0;
     std::vector<int> held(files.size(), -1);
-    bool durable = write_batch(files, steps, folders, held, holding, culprit);
+    bool durable = write_batch(files, steps, folders, held, hold_below, culprit);
     for (const int handle : held)
         if (handle >= 0)
             replaced_files.push_back(handle);
