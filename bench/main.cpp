@@ -156,6 +156,7 @@ void measure_game(figures& result, const std::string& executable, const std::str
     result.hot_restart = players.hot_restart();
     players.play_for(WARM_UP);
     result.dropped = players.dropped();
+    std::printf("Hot restart: %.2f s, %d dropped\n", result.hot_restart / SECOND, result.dropped);
 }
 
 stretch measure_floor(const tally& game, double duration)

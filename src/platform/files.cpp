@@ -1,18 +1,28 @@
 #include "platform/files.hpp"
 
+#include "platform/process.hpp"
+
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <limits>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
 
 int reserve_file = -1;
+bool holds_replaced_files = false;
+std::vector<int> replaced_files;
 // Only the game's own thread takes the reserve's place; another opens a handle of its own.
 thread_local bool borrows_reserve = true;
 
@@ -118,22 +128,6 @@ bool make_durable(const std::vector<std::string>& files, const std::set<std::str
                                [](const std::string& folder) { return sync_one(folder, O_RDONLY | O_DIRECTORY); });
 }
 
-// Past many files (every player at a hot restart or a shutdown), one sync of each file system that holds their folders
-// costs less than one sync a file, and its cost no longer grows with the disk's latency per file. It also waits for
-// whatever else the file system holds unwritten, so a batch that the game waits for in play, such as a tick's share of
-// the autosave, is synced file by file.
-constexpr std::size_t FILES_SYNCED_ONE_BY_ONE = 256;
-
-bool make_new_files_durable(const std::vector<std::string>& files, const std::set<std::string>& folders)
-{
-    if (files.size() <= FILES_SYNCED_ONE_BY_ONE)
-        return make_durable(files, folders);
-    return std::ranges::all_of(folders, [](const std::string& folder) {
-        const open_file file{folder, O_RDONLY | O_DIRECTORY};
-        return file && ::syncfs(file.handle()) == 0;
-    });
-}
-
 struct rename_step {
     std::string temporary;
     std::string target;
@@ -199,6 +193,20 @@ std::pair<std::vector<rename_step>, bool> read_journal(std::string_view text, co
     return {steps, false};
 }
 
+// A target that cannot be held (there is none yet, or no handle is left) is freed by its rename, as ever. Held ones
+// keep to the lower half of the handles, so that the game never runs short of them for their sake.
+int hold(const std::string& target, long below)
+{
+    const int reason = errno;
+    int handle = ::open(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (handle >= below) {
+        ::close(handle);
+        handle = -1;
+    }
+    errno = reason;
+    return handle;
+}
+
 bool rename_all(const std::vector<rename_step>& steps)
 {
     bool all_renamed = true;
@@ -232,6 +240,99 @@ void remove_temporaries(const std::vector<rename_step>& steps)
     for (const rename_step& step : steps)
         ::unlink(step.temporary.c_str());
     errno = reason;
+}
+
+enum class step_outcome { done, no_handle, failed };
+
+step_outcome make_durable_and_hold(const rename_step& step, int& held, long hold_below)
+{
+    const open_file written{step.temporary, O_RDONLY};
+    if (!written)
+        return errno == EMFILE || errno == ENFILE ? step_outcome::no_handle : step_outcome::failed;
+    if (::fsync(written.handle()) != 0)
+        return step_outcome::failed;
+    if (hold_below > 0)
+        held = hold(step.target, hold_below);
+    return step_outcome::done;
+}
+
+// Many files (the world, a tick's share of the players, every player at a hot restart or a shutdown) are synced from
+// several threads at once, so that the disk takes their syncs together and the wait no longer grows with its latency
+// per file. They are all written first: a file made while others are synced waits for them. A sync of the whole file
+// system would also wait for all else that it holds unwritten, which on a disk that other work shares can take seconds.
+// What a thread could not open for want of handles is done here after, as only this thread may borrow the reserve.
+// Answers the first file that failed.
+constexpr std::size_t SYNCING_THREADS = 16;
+
+std::optional<std::size_t> sync_side_by_side(const std::vector<rename_step>& steps, std::vector<int>& held,
+                                             long hold_below)
+{
+    std::atomic<std::size_t> next = 0;
+    std::mutex lock;
+    std::optional<std::size_t> failed;
+    int reason = 0;
+    std::vector<std::size_t> left;
+    std::vector<std::thread> threads;
+    for (std::size_t count = 0; count < SYNCING_THREADS; ++count)
+        threads.emplace_back([&] {
+            stop_borrowing_reserve_file();
+            for (std::size_t index; (index = next++) < steps.size();) {
+                const step_outcome outcome = make_durable_and_hold(steps[index], held[index], hold_below);
+                const int why = errno;
+                const std::scoped_lock guarded{lock};
+                if (outcome == step_outcome::no_handle) {
+                    left.push_back(index);
+                } else if (outcome == step_outcome::failed && (!failed || index < *failed)) {
+                    failed = index;
+                    reason = why;
+                    next = steps.size();
+                }
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+
+    std::ranges::sort(left);
+    for (const std::size_t index : left) {
+        if (failed && index > *failed)
+            break;
+        if (make_durable_and_hold(steps[index], held[index], hold_below) != step_outcome::done) {
+            failed = index;
+            reason = errno;
+            break;
+        }
+    }
+    errno = reason;
+    return failed;
+}
+
+// Every file is on the disk under its temporary name, or `culprit` names the one that is not.
+bool write_batch(const std::vector<new_file>& files, const std::vector<rename_step>& steps,
+                 const std::set<std::string>& folders, std::vector<int>& held, long hold_below, std::string& culprit)
+{
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        if (!write_new_file(steps[index].temporary, files[index].content, files[index].owner_only)) {
+            culprit = files[index].path;
+            return false;
+        }
+    }
+    if (files.size() > SYNCING_THREADS) {
+        if (sync_side_by_side(steps, held, hold_below)) {
+            culprit = files.front().path;
+            return false;
+        }
+    } else {
+        for (std::size_t index = 0; index < files.size(); ++index)
+            if (make_durable_and_hold(steps[index], held[index], hold_below) != step_outcome::done) {
+                culprit = files.front().path;
+                return false;
+            }
+    }
+    if (!make_durable({}, folders)) {
+        culprit = files.front().path;
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -291,9 +392,6 @@ batch_outcome replace_files(const std::vector<new_file>& files, const std::strin
         steps.push_back({folder_of(file.path) + '/' + prefix + std::to_string(steps.size()), file.path});
     }
 
-    std::vector<std::string> temporaries;
-    for (const rename_step& step : steps)
-        temporaries.push_back(step.temporary);
     const std::set<std::string> folders = folders_of(steps);
 
     // A rename onto a folder is the one failure that can be seen coming, and it would stop every boot after.
@@ -307,12 +405,15 @@ batch_outcome replace_files(const std::vector<new_file>& files, const std::strin
     }
 
     remove_temporaries(steps);
-    bool durable = true;
-    for (std::size_t index = 0; durable && index < files.size(); ++index)
-        if (!(durable = write_new_file(steps[index].temporary, files[index].content, files[index].owner_only)))
-            culprit = files[index].path;
-    if (durable && !(durable = make_new_files_durable(temporaries, folders)))
-        culprit = files.front().path;
+    // Only the game's own thread holds the files that it replaces.
+    const long hold_below = writer == batch_writer::game && holds_replaced_files
+                                ? open_file_limit().value_or(std::numeric_limits<int>::max()) / 2
+                                : 0;
+    std::vector<int> held(files.size(), -1);
+    bool durable = write_batch(files, steps, folders, held, hold_below, culprit);
+    for (const int handle : held)
+        if (handle >= 0)
+            replaced_files.push_back(handle);
     culprit = durable ? journal : culprit;
     durable = durable && write_new_file(journal, journal_text(steps, root), false) &&
               make_durable({journal}, {folder_of(journal)});
@@ -329,6 +430,16 @@ batch_outcome replace_files(const std::vector<new_file>& files, const std::strin
     if (rename_all(steps) && make_durable({}, folders) && remove_journal(journal))
         return batch_outcome::written;
     return batch_outcome::left_to_journal;
+}
+
+void hold_replaced_files(bool held)
+{
+    holds_replaced_files = held;
+}
+
+std::vector<int> take_replaced_files()
+{
+    return std::exchange(replaced_files, {});
 }
 
 journal_outcome finish_journal(const std::string& journal, const std::string& root)

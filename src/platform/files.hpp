@@ -49,6 +49,12 @@ enum class batch_writer { game, background };
 batch_outcome replace_files(const std::vector<new_file>& files, const std::string& journal, const std::string& root,
                             std::string& culprit, batch_writer writer = batch_writer::game);
 
+// Replacing a file frees the old one, and on a disk that is told of every block set free, freeing a file waits for the
+// device. While held, the game's batches (not those written beside it) keep every file that they replace open, so that
+// it is freed only when its handle is closed, by whoever takes the handles.
+void hold_replaced_files(bool held);
+std::vector<int> take_replaced_files();
+
 enum class journal_outcome {
     none,
     // A whole journal, whose renames are now done.

@@ -10,4 +10,8 @@ namespace platform {
 void become_successor(const std::string& executable, std::vector<std::string> arguments,
                       const std::vector<int>& sockets);
 
+// Closes the handles here at once, and for good in a process of their own that ends when it has closed them: what
+// closing the last handle of a file waits for then holds up neither this process nor a successor.
+void close_beside(std::vector<int> handles);
+
 } // namespace platform

@@ -11,6 +11,7 @@
 #include "gameplay/talk/account.hpp"
 #include "gameplay/trade/auction.hpp"
 #include "mechanics/progression/character_tick.hpp"
+#include "platform/files.hpp"
 #include "platform/successor.hpp"
 #include "server/arrival.hpp"
 #include "server/startup.hpp"
@@ -33,6 +34,23 @@ bool save_players_and_their_stakes()
     const bool saved = save_all_players().empty();
     write_statlist_if_changed();
     return saved;
+}
+
+// The world and every player, in one batch with one wait for the disk. False, with nobody saved, when a file of the
+// world could not be made; the players' files go ahead of the world's.
+bool save_world_and_players()
+{
+    std::optional<std::vector<std::string>> unsaved;
+    const bool world_saved = save_world([&](file_batch& players) {
+        cancel_auction();
+        unsaved = add_all_players(players);
+    });
+    if (!unsaved)
+        return false;
+    if (!world_saved)
+        log_bug("Save_all_players: fopen");
+    write_statlist_if_changed();
+    return world_saved && unsaved->empty();
 }
 
 // A connection that cannot take what is waiting for it is not carried over.
@@ -109,7 +127,12 @@ void do_copyover(character& ch, std::string_view)
     // instead of losing it with this process. The logins are turned away below in any case, so they are not waited for.
     if (descriptor_list.find_if([](const descriptor& d) { return d.hashing && playing_character(d); }))
         wait_for_password_answers();
-    if (!save_world() || !save_players_and_their_stakes())
+    // Every file of the game is replaced at once, and freeing the old ones can wait for the disk: that is done beside.
+    platform::hold_replaced_files(true);
+    const bool saved = save_world_and_players();
+    platform::hold_replaced_files(false);
+    platform::close_beside(platform::take_replaced_files());
+    if (!saved)
         return text_to_char("Copyover FAILED!\n\r", ch);
 
     send_pending_output();

@@ -446,6 +446,21 @@ TEST_F(HotRestart, AFailedStartLeavesTheGameRunningWithEveryoneSaved)
     EXPECT_THAT(read_game_file("player/Bob"), HasSubstr("Name Bob~"));
 }
 
+// The files that it replaced are held open through its renames and let go in a process beside.
+TEST_F(HotRestart, AFailedStartLeavesNoReplacedFileOpen)
+{
+    character& imm = immortal("Imm");
+    player("Bob");
+    const auto open_handles = [] {
+        return std::ranges::distance(std::filesystem::directory_iterator{"/proc/self/fd"});
+    };
+    type(imm, "copyover");
+    const auto before = open_handles();
+    EXPECT_THAT(type(imm, "copyover"), HasSubstr("Copyover FAILED!"));
+    EXPECT_EQ(open_handles(), before);
+    EXPECT_THAT(read_game_file("player/Bob"), HasSubstr("Name Bob~"));
+}
+
 TEST_F(HotRestart, WhatAnAuctionHoldsIsSavedWithItsOwners)
 {
     character& ann = player("Ann");

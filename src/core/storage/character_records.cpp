@@ -218,7 +218,8 @@ void read_skill(pcdata& data, text_reader& file)
 {
     const int percent = fread_number(file);
     const std::string name = fread_word(file);
-    if (const int sn = skill_by_name(name); sn >= 0)
+    static remembered_rows skill_named{skill_by_name};
+    if (const int sn = skill_named(name); sn >= 0)
         data.learned[sn] = percent;
     else
         log_bug("Fread_char: unknown skill. %s", name);

@@ -198,11 +198,23 @@ bool replace_file(const std::string& path, std::string_view content, file_access
 void file_batch::add(std::string_view path, std::string content, file_access access)
 {
     std::string full = path.starts_with('/') ? std::string{path} : AREA_FOLDER / path;
-    const auto earlier = std::ranges::find(files_, full, &entry::path);
-    if (earlier != files_.end())
-        earlier->content = std::move(content);
+    const auto [place, added] = places_.try_emplace(full, files_.size());
+    if (!added)
+        files_[place->second].content = std::move(content);
     else
         files_.push_back({std::string{path}, std::move(full), std::move(content), access});
+}
+
+std::vector<file_batch::entry> file_batch::take_files()
+{
+    places_.clear();
+    return std::exchange(files_, {});
+}
+
+void file_batch::append(file_batch&& later)
+{
+    for (entry& file : later.take_files())
+        add(file.given, std::move(file.content), file.access);
 }
 
 bool file_batch::commit()
@@ -210,7 +222,7 @@ bool file_batch::commit()
     std::vector<platform::new_file> files;
     for (entry& file : files_)
         files.push_back({file.path, std::move(file.content), file.access == file_access::owner_only});
-    const std::vector<entry> added = std::exchange(files_, {});
+    const std::vector<entry> added = take_files();
     failed_.clear();
     if (files.empty())
         return true;
@@ -239,7 +251,7 @@ bool file_batch::commit()
 
 bool file_batch::commit_in_background()
 {
-    const std::vector<entry> added = std::exchange(files_, {});
+    const std::vector<entry> added = take_files();
     failed_.clear();
     if (added.empty())
         return true;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct character;
@@ -31,6 +32,8 @@ public:
     // already takes the new content.
     void add(std::string_view path, std::string content, file_access access = file_access::everyone);
     bool empty() const { return files_.empty(); }
+    // The files of `later` after these, as if added here.
+    void append(file_batch&& later);
 
     // False, with the reason on the error stream, when the old files stand. True once every file is in place, or
     // certain to be put there by the next boot, when a rename failed after the set was recorded (that is logged too).
@@ -51,7 +54,11 @@ private:
         std::string content;
         file_access access;
     };
+    std::vector<entry> take_files();
+
     std::vector<entry> files_;
+    // Where each path is in files_: a batch holds every player's files.
+    std::unordered_map<std::string, std::size_t> places_;
     std::string failed_;
 };
 

@@ -250,17 +250,34 @@ bool save_char_obj(character& ch)
 
 namespace {
 
-std::vector<std::string> save_players_by(const std::vector<character*>& players, bool (*commit)(file_batch&))
+// Answers those that could not be added; `in_batch` gets the others.
+std::vector<std::string> add_players(const std::vector<character*>& players, file_batch& batch,
+                                     std::vector<std::string>& in_batch)
 {
-    file_batch batch;
     std::vector<std::string> unsaved;
-    std::vector<std::string> in_batch;
     for (character* ch : players) {
         if (add_player_files(*ch, batch))
             in_batch.emplace_back(ch->name.str());
         else
             unsaved.emplace_back(ch->name.str());
     }
+    return unsaved;
+}
+
+std::vector<character*> all_players()
+{
+    std::vector<character*> players;
+    for (character& ch : char_list)
+        if (is_player(ch))
+            players.push_back(&ch);
+    return players;
+}
+
+std::vector<std::string> save_players_by(const std::vector<character*>& players, bool (*commit)(file_batch&))
+{
+    file_batch batch;
+    std::vector<std::string> in_batch;
+    std::vector<std::string> unsaved = add_players(players, batch, in_batch);
     if (!commit(batch)) {
         log_bug("Save_all_players: fopen");
         unsaved.insert(unsaved.end(), in_batch.begin(), in_batch.end());
@@ -282,11 +299,13 @@ std::vector<std::string> autosave_players(const std::vector<character*>& players
 
 std::vector<std::string> save_all_players()
 {
-    std::vector<character*> players;
-    for (character& ch : char_list)
-        if (is_player(ch))
-            players.push_back(&ch);
-    return save_players(players);
+    return save_players(all_players());
+}
+
+std::vector<std::string> add_all_players(file_batch& batch)
+{
+    std::vector<std::string> in_batch;
+    return add_players(all_players(), batch, in_batch);
 }
 
 bool save_remort_char(character& ch)

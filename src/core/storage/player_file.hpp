@@ -2,6 +2,8 @@
 
 #include "core/world/records.hpp"
 
+class file_batch;
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@ std::vector<std::string> autosave_players(const std::vector<character*>& players
 // Every player in the world, link-dead ones too, all in one batch: either all their files are replaced or none. Answers
 // the names of those that could not be saved (all of them when the batch failed); empty when every one was.
 std::vector<std::string> save_all_players();
+// Adds their files to a batch of the caller's instead; answers those that could not be added.
+std::vector<std::string> add_all_players(file_batch& batch);
 
 enum class load_result { no_such_player, loaded, damaged };
 

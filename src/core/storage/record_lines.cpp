@@ -24,9 +24,15 @@ bool record_reader::next()
     return false;
 }
 
-bool record_reader::is(key_names names) const
+int remembered_rows::operator()(const std::string& name)
 {
-    return std::ranges::any_of(names, [&](std::string_view name) { return same_text(key_, name); });
+    constexpr std::size_t MOST_NAMES = 4096;
+    if (const auto known = rows_.find(name); known != rows_.end())
+        return known->second;
+    const int row = lookup_(name);
+    if (row >= 0 && rows_.size() < MOST_NAMES)
+        rows_.emplace(name, row);
+    return row;
 }
 
 bool record_reader::read_affect(list<affect>& affects, std::string_view unknown_skill_bug)

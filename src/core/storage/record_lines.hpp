@@ -5,7 +5,9 @@
 #include "core/storage/text_reader.hpp"
 #include "core/world/records.hpp"
 
+#include <algorithm>
 #include <initializer_list>
+#include <unordered_map>
 
 // The records of a player's files are lines of a key and its values, closed by "End".
 
@@ -71,7 +73,15 @@ public:
     // False at "End". The end of the file comes before it only in a file that was cut short, which is a fault.
     bool next();
 
-    bool is(key_names names) const;
+    // A record is read by offering each line to every key in turn, so most names differ from the line's in length or
+    // first letter, and are told apart here before any call.
+    bool is(key_names names) const
+    {
+        return std::ranges::any_of(names, [&](std::string_view name) {
+            return name.size() == key_.size() && (name.empty() || to_lower(name[0]) == to_lower(key_[0])) &&
+                   same_text(key_, name);
+        });
+    }
 
     // When the line's key is one of the names, reads a value into each field and answers true.
     bool read(key_names names, auto&... fields)
@@ -91,6 +101,19 @@ public:
 
 private:
     std::string key_;
+};
+
+// The row of a constant table (the skills, the talents) that a name in a file gives, each name looked up once: a
+// player's files name some hundred of them, and each lookup walks its table. Only names that were found are kept, and
+// no more than a few thousand.
+class remembered_rows {
+public:
+    explicit remembered_rows(int (*lookup)(std::string_view name)) : lookup_(lookup) {}
+    int operator()(const std::string& name);
+
+private:
+    int (*lookup_)(std::string_view name);
+    std::unordered_map<std::string, int> rows_;
 };
 
 // Flag words that are stored as numbers are stored with a sign.

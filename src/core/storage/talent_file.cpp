@@ -26,7 +26,8 @@ void fread_skills(character& ch, text_reader& file)
 
         const std::string path = fread_word(file);
         const int level = std::max(fread_number(file), 0);
-        if (const int slot = match_skill(path); has_row(tree_skill_table, slot))
+        static remembered_rows talent_named{match_skill};
+        if (const int slot = talent_named(path); has_row(tree_skill_table, slot))
             ch.pcdata->talent_level[slot] = level;
         else
             log_bug("Fread_skills: %s: unknown skill: %s (%d%%)", ch.name, path, level);

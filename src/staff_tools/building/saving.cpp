@@ -202,10 +202,15 @@ constexpr asave_keyword asave_keywords[] = {
 
 } // namespace
 
-bool save_world()
+bool save_world(const std::function<void(file_batch&)>& first)
 {
     world_save save;
-    clear_changed_marks(written_if_finished(save, save_world_of(save, areas_where([](const area&) { return true; }))));
+    const area_set written = save_world_of(save, areas_where([](const area&) { return true; }));
+    file_batch ahead;
+    const bool along = first && save.failures().empty();
+    if (along)
+        first(ahead);
+    clear_changed_marks(save.finish(along ? &ahead : nullptr) ? written : area_set{});
     return save.failures().empty();
 }
 

@@ -102,9 +102,12 @@ world_save::world_save()
 {
 }
 
-bool world_save::finish()
+bool world_save::finish(file_batch* first)
 {
-    if (batch_.commit()) {
+    file_batch& batch = first ? *first : batch_;
+    if (first)
+        first->append(std::move(batch_));
+    if (batch.commit()) {
         for (area* region : written_areas_)
             note_area_written(*region);
         return true;
@@ -117,12 +120,12 @@ bool world_save::finish()
         outcome = false;
     written_areas_.clear();
 
-    const std::string_view failed = without_folder(batch_.failed());
+    const std::string_view failed = without_folder(batch.failed());
     if (failed == without_folder(AREA_LIST_FILE.relative))
         log_bug("Save_area_list: fopen");
     else if (failed == without_folder(help_file_name()))
         log_bug("Open_help: fopen");
-    else
+    else if (!first || outcomes_.contains(batch.failed()))
         log_bug("Open_area: fopen");
     return fail(failed);
 }

@@ -15,8 +15,9 @@ class world_save {
 public:
     world_save();
 
-    // False when nothing was written; what the round had marked as saved is then as it was before.
-    [[nodiscard]] bool finish();
+    // False when nothing was written; what the round had marked as saved is then as it was before. With `first`, its
+    // files go in the same batch ahead of the round's, and are written with them or not at all.
+    [[nodiscard]] bool finish(file_batch* first = nullptr);
 
     // Areas that have no file yet are written first.
     bool save_area_list();

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -159,4 +160,54 @@ TEST_F(FileBatch, TheTwoWritersLeaveEachOthersTemporaries)
                                       culprit, platform::batch_writer::background),
               platform::batch_outcome::written);
     EXPECT_EQ(read("player/Bob") + read("player/.vesktmp.0"), "newer bobthe game's");
+}
+
+namespace {
+
+class ThreadsFileBatch : public FileBatch {
+protected:
+    static std::string path_of(int number) { return (number % 2 ? "player/P" : "area/P") + std::to_string(number); }
+
+    // More files than one thread syncs on its own, in two folders, with the named ones already on the disk.
+    static std::vector<platform::new_file> many_files(std::string_view content, int count = 60)
+    {
+        std::vector<platform::new_file> files;
+        for (int number = 0; number < count; ++number)
+            files.push_back({path_of(number), std::string{content} + ' ' + std::to_string(number), number % 3 == 0});
+        return files;
+    }
+
+    std::string contents(int count = 60) const
+    {
+        std::string all;
+        for (int number = 0; number < count; ++number)
+            all += read(path_of(number)) + ';';
+        return all;
+    }
+};
+
+} // namespace
+
+TEST_F(ThreadsFileBatch, ManyFilesAreSyncedSideBySideAndTheReplacedOnesCanBeHeld)
+{
+    ASSERT_EQ(replace(many_files("old", 40)), platform::batch_outcome::written);
+    platform::hold_replaced_files(true);
+    EXPECT_EQ(replace(many_files("new")), platform::batch_outcome::written);
+    platform::hold_replaced_files(false);
+    std::string expected;
+    for (int number = 0; number < 60; ++number)
+        expected += "new " + std::to_string(number) + ';';
+    EXPECT_EQ(contents(), expected);
+    EXPECT_THAT(names_in("data"), testing::IsEmpty());
+    EXPECT_EQ(std::filesystem::status(root + "/player/P3").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    // One handle for each file that was there before, and none once they are taken.
+    std::vector<int> held = platform::take_replaced_files();
+    EXPECT_EQ(held.size(), 40u);
+    EXPECT_THAT(platform::take_replaced_files(), testing::IsEmpty());
+    for (const int handle : held)
+        close(handle);
+    EXPECT_EQ(replace(many_files("newer")), platform::batch_outcome::written);
+    EXPECT_THAT(platform::take_replaced_files(), testing::IsEmpty());
 }
