@@ -62,7 +62,7 @@ character* get_char_anywhere(character* searcher, std::string_view name)
 
 character* find_player(std::string_view name)
 {
-    return char_list.find_if([&](const character& ch) { return is_player(ch) && same_text(ch.name, name); });
+    return player_list.find_if([&](const character& ch) { return same_text(ch.name, name); });
 }
 
 object* get_obj_in_list(const character& searcher, std::string_view name, const content_list& objects)

@@ -143,7 +143,7 @@ void copy_nature(const auto& from, object& obj)
     obj.short_descr = from.short_descr;
     obj.description = from.description;
     obj.material = from.material;
-    obj.item_type = from.item_type;
+    set_item_type(obj, from.item_type);
     obj.extra_flags = from.extra_flags;
     obj.wear_flags = from.wear_flags;
     obj.value = from.value;

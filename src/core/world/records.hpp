@@ -28,13 +28,47 @@ using command_handler = void (*)(character& ch, std::string_view argument);
 using spec_fun = bool (*)(character& mob);
 
 // List tags, for the records that sit on two lists at once.
-struct in_world; // char_list, object_list, help_list
-struct in_place; // a room's occupants; the contents of a room, inventory or container; the helps of one file
+struct in_world;    // char_list, object_list, help_list
+struct in_place;    // a room's occupants; the contents of a room, inventory or container; the helps of one file
+struct in_players;  // player_list
+struct as_attacker; // the characters whose `fighting` is one character
+struct as_follower; // whose `master` is one character
+struct as_member;   // whose `leader` is one character
+struct as_jukebox;  // jukebox_list
 
 using occupant_list = list<character, in_place>;
 using content_list = list<object, in_place>;
 
-// Written with designated initializers and handed to affect_add, which stores a copy.
+// The list of a character's that holds those whose link of this kind points at it (see the end of this file).
+template <class Tag>
+list<character, Tag>& pointed_at_by(character& target);
+
+// A character's pointer at another (`fighting`, `master`, `leader`) that also puts the character on a list of the
+// other's, so that whoever points at a character is found without a walk of char_list. Assigning it is all it takes.
+// A copy is a plain value, on no list.
+template <class Tag>
+class character_link {
+public:
+    explicit character_link(character& owner) : owner_(&owner) {}
+    character_link(const character_link& other) : target_(other.target_) {}
+    ~character_link()
+    {
+        if (owner_)
+            *this = nullptr;
+    }
+
+    character_link& operator=(const character_link& other) { return *this = other.target_; }
+    character_link& operator=(character* target);
+
+    operator character*() const { return target_; }
+    character* operator->() const { return target_; }
+    character& operator*() const { return *target_; }
+
+private:
+    character* owner_ = nullptr;
+    character* target_ = nullptr;
+};
+
 struct affect : pooled, list_node<> {
     int where = WHERE_AFFECTS; // the word that takes `bitvector`
     int sn = 0;
@@ -136,18 +170,28 @@ struct creation_choices : pooled {
     std::array<bool, GROUP_TABLE_SIZE> groups_before{};
 };
 
-struct character : pooled, list_node<in_world>, list_node<in_place> {
+struct character : pooled,
+                   list_node<in_world>,
+                   list_node<in_place>,
+                   list_node<in_players>,
+                   list_node<as_attacker>,
+                   list_node<as_follower>,
+                   list_node<as_member> {
     act_word act;
     room_index* in_room = nullptr;
-    character* fighting = nullptr;
+    character_link<as_attacker> fighting{*this};
     descriptor* desc = nullptr;            // null when link-dead; a mobile has one while staff are switched into it
     struct pcdata* pcdata = nullptr;       // players only
     struct mob_index* mob_index = nullptr; // mobiles only
     creation_choices* creation = nullptr;
     ::spec_fun spec_fun = nullptr;
 
-    character* master = nullptr;
-    character* leader = nullptr;
+    character_link<as_follower> master{*this};
+    character_link<as_member> leader{*this};
+    list<character, as_attacker> attackers; // those whose `fighting` is this one, in no particular order
+    list<character, as_follower> followers; // whose `master` is
+    list<character, as_member> members;     // whose `leader` is
+    int64_t world_order = 0;                // higher for a later entry into char_list, so nearer its front
     character* pet = nullptr;
     ref<character> reply;
     ref<character> prog_target;
@@ -261,7 +305,7 @@ struct character : pooled, list_node<in_world>, list_node<in_place> {
 };
 
 // Lies in at most one of `in_room`, `carrier` and `container`.
-struct object : pooled, list_node<in_world>, list_node<in_place> {
+struct object : pooled, list_node<in_world>, list_node<in_place>, list_node<as_jukebox> {
     struct obj_index* obj_index = nullptr;
     room_index* in_room = nullptr;
     character* carrier = nullptr;
@@ -277,7 +321,8 @@ struct object : pooled, list_node<in_world>, list_node<in_place> {
     shared_text description;
     shared_text orig_short; // from before a restring
     shared_text material;
-    int item_type = 0;
+    int item_type = 0;       // changes through set_item_type, which keeps jukebox_list, once it is on object_list
+    int64_t world_order = 0; // higher for a later entry into object_list, so nearer its front
     flags<extra_flag> extra_flags;
     flags<wear_flag> wear_flags;
     int wear_loc = WEAR_LOC_NONE;
@@ -490,3 +535,32 @@ struct descriptor : pooled, list_node<> {
     edit_mode editor = EDIT_NONE;
     void* olc_edit = nullptr; // the record open in the editor; `editor` tells its type
 };
+
+template <>
+inline list<character, as_attacker>& pointed_at_by(character& target)
+{
+    return target.attackers;
+}
+
+template <>
+inline list<character, as_follower>& pointed_at_by(character& target)
+{
+    return target.followers;
+}
+
+template <>
+inline list<character, as_member>& pointed_at_by(character& target)
+{
+    return target.members;
+}
+
+template <class Tag>
+character_link<Tag>& character_link<Tag>::operator=(character* target)
+{
+    if (owner_ && target_)
+        pointed_at_by<Tag>(*target_).remove(*owner_);
+    target_ = target;
+    if (owner_ && target)
+        pointed_at_by<Tag>(*target).push_back(*owner_);
+    return *this;
+}

@@ -56,6 +56,19 @@ void set_placeholder_texts(auto& prototype)
     prototype.material = "unknown";
 }
 
+// Nobody may point at a record that is gone, and no list may hold it. Extraction has ended its fights and followings
+// already; this is for whatever else recycles a character.
+void forget_links(character& ch)
+{
+    ch.fighting = ch.master = ch.leader = nullptr;
+    while (character* attacker = ch.attackers.first())
+        attacker->fighting = nullptr;
+    while (character* follower = ch.followers.first())
+        follower->master = nullptr;
+    while (character* member = ch.members.first())
+        member->leader = nullptr;
+}
+
 } // namespace
 
 character& alloc_char()
@@ -76,6 +89,7 @@ void recycle_char(character& ch)
         pet->master = pet->leader = nullptr;
         extract_char(*pet, true);
     }
+    forget_links(ch);
 
     const weapon_check_pause keep_weapon{ch};
     for (object& obj : ch.carrying)
@@ -131,6 +145,7 @@ object& alloc_object()
 
 void recycle_object(object& obj)
 {
+    jukebox_list.remove(obj);
     recycle_all(obj.affects, recycle_affect);
     recycle_all(obj.extra_descs, recycle_extra_desc);
     recycle_all(obj.keyring, discard_key_node);

@@ -151,6 +151,19 @@ room_index* temple_of(const character& ch)
     return own ? own : get_room_index(ROOM_VNUM_TEMPLE);
 }
 
+// Those of `candidates` on `ordered` come in its order, from the front: by falling `world_order`. A walk goes on from
+// where it is however the list changes under it, and takes the next that is on both at that moment.
+template <class T, class Tag, class Over>
+T* next_by_world_order(const list<T, Tag>& candidates, const list<T, Over>& ordered, const T* after)
+{
+    T* next = nullptr;
+    for (T& each : candidates)
+        if ((!after || each.world_order < after->world_order) && (!next || each.world_order > next->world_order) &&
+            ordered.contains(each))
+            next = &each;
+    return next;
+}
+
 } // namespace
 
 void char_from_room(character& ch)
@@ -352,6 +365,29 @@ object_change::~object_change()
     count_as_carried(obj_, 1);
     if (wear_loc_ != WEAR_LOC_NONE)
         put_on(*obj_.carrier, obj_, wear_loc_);
+}
+
+void set_item_type(object& obj, int type)
+{
+    obj.item_type = type;
+    if (type != ITEM_JUKEBOX)
+        jukebox_list.remove(obj);
+    else if (object_list.contains(obj) && !jukebox_list.contains(obj))
+        jukebox_list.insert_before(next_by_world_order(jukebox_list, jukebox_list, &obj), obj);
+}
+
+character* next_follower_or_member(const character& ch, const character* after)
+{
+    character* follower = next_by_world_order(ch.followers, char_list, after);
+    character* member = next_by_world_order(ch.members, char_list, after);
+    if (!follower || !member)
+        return follower ? follower : member;
+    return follower->world_order > member->world_order ? follower : member;
+}
+
+object* next_jukebox(const object* after)
+{
+    return next_by_world_order(jukebox_list, object_list, after);
 }
 
 int count_obj_of_index(const obj_index* prototype, const content_list& objects)

@@ -47,6 +47,16 @@ private:
     int wear_loc_;
 };
 
+// An object's type decides whether it is on jukebox_list.
+void set_item_type(object& obj, int type);
+
+// Walks char_list as a whole walk of it would, but costs only the characters on `ch`'s own lists: the first after
+// `after` (from the front when null) whose master or leader is `ch`. Those that enter char_list meanwhile come before
+// `after`, so a walk never reaches them.
+character* next_follower_or_member(const character& ch, const character* after);
+// The same for object_list's jukeboxes.
+object* next_jukebox(const object* after);
+
 int count_obj_of_index(const obj_index* prototype, const content_list& objects);
 
 // Both ignore what is already gone.

@@ -1,12 +1,71 @@
 #pragma once
 
+#include "core/world/character_rules.hpp"
 #include "core/world/records.hpp"
 
 #include <vector>
 
+inline list<character, in_players> player_list; // the players of char_list, in its order
+inline list<object, as_jukebox> jukebox_list;   // the jukeboxes of object_list, in its order
+
+// char_list and object_list: records enter only at the front, and are numbered as they do (`world_order`), so that
+// the order of any two is known without a walk. A record's part of the list below is kept in step with it.
+template <class T, class Part, bool (*belongs)(const T&)>
+class world_list : public list<T, in_world> {
+    using whole = list<T, in_world>;
+
+public:
+    void push_front(T& item)
+    {
+        item.world_order = ++last_order_;
+        whole::push_front(item);
+        if (belongs(item))
+            part().push_front(item);
+    }
+
+    bool remove(T& item)
+    {
+        part().remove(item);
+        return whole::remove(item);
+    }
+
+    T* pop_front()
+    {
+        T* item = whole::first();
+        if (item)
+            remove(*item);
+        return item;
+    }
+
+    void push_back(T&) = delete;
+    void insert_before(T*, T&) = delete;
+
+private:
+    static list<T, Part>& part();
+
+    int64_t last_order_ = 0;
+};
+
+template <>
+inline list<character, in_players>& world_list<character, in_players, is_player>::part()
+{
+    return player_list;
+}
+
+inline bool is_jukebox(const object& obj)
+{
+    return obj.item_type == ITEM_JUKEBOX;
+}
+
+template <>
+inline list<object, as_jukebox>& world_list<object, as_jukebox, is_jukebox>::part()
+{
+    return jukebox_list;
+}
+
 // Newest first.
-inline list<character, in_world> char_list;
-inline list<object, in_world> object_list;
+inline world_list<character, in_players, is_player> char_list;
+inline world_list<object, as_jukebox, is_jukebox> object_list;
 inline list<descriptor> descriptor_list;
 inline list<help_area> help_area_list;
 

@@ -8,14 +8,14 @@ namespace {
 
 bool is_in_a_fight(const character& ch)
 {
-    return ch.fighting || char_list.find_if([&](const character& other) { return other.fighting == &ch; });
+    return ch.fighting || ch.attackers.find_if([](const character& other) { return char_list.contains(other); });
 }
 
 } // namespace
 
 character* first_player_with(flags<plr2_flag> any_of)
 {
-    return char_list.find_if([&](const character& ch) { return is_player_with(ch, any_of); });
+    return player_list.find_if([&](const character& ch) { return is_player_with(ch, any_of); });
 }
 
 void transport(character& ch, int room_vnum)

@@ -13,7 +13,7 @@ inline bool is_player_with(const character& ch, flags<plr2_flag> any_of)
 
 void for_each_player_with(flags<plr2_flag> any_of, auto&& visit)
 {
-    for (character& ch : char_list)
+    for (character& ch : player_list)
         if (is_player_with(ch, any_of))
             visit(ch);
 }

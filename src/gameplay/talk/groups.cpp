@@ -64,13 +64,13 @@ void show_group(const character& ch)
 bool break_up_following(character& ch)
 {
     bool followed = false;
-    for (character& other : char_list) {
-        if (other.master == &ch) {
+    for (character* other = next_follower_or_member(ch, nullptr); other; other = next_follower_or_member(ch, other)) {
+        if (other->master == &ch) {
             followed = true;
-            stop_follower(other);
+            stop_follower(*other);
         }
-        if (other.leader == &ch)
-            other.leader = &other;
+        if (other->leader == &ch)
+            other->leader = other;
     }
     return followed;
 }
@@ -161,8 +161,8 @@ void stop_follower(character& ch)
     }
 
     // The links go first, because a script that hears the messages may end or begin a following of its own.
-    character& master = *std::exchange(ch.master, nullptr);
-    ch.leader = nullptr;
+    character& master = *ch.master;
+    ch.master = ch.leader = nullptr;
     if (master.pet == &ch)
         master.pet = nullptr;
 
@@ -211,7 +211,7 @@ void do_follow(character& ch, std::string_view argument)
     if (!target)
         return text_to_char("They aren't here.\n\r", ch);
     if (is_charmed(ch) && ch.master)
-        return act("But you'd rather follow $N!", ch, {}, ch.master, TO_ACTOR);
+        return act("But you'd rather follow $N!", ch, {}, *ch.master, TO_ACTOR);
     if (target == &ch)
         return ch.master ? stop_follower(ch) : text_to_char("You already follow yourself.\n\r", ch);
     if (is_player(*target) && target->act.has(PLR_NOFOLLOW) && !is_immortal(ch))

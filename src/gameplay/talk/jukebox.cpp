@@ -170,9 +170,9 @@ void music_tick()
 {
     if (const std::optional<song_line> line = song_queue{global_song_queue}.advance())
         play_on_channel(*line);
-    for (object& obj : object_list)
-        if (obj.item_type == ITEM_JUKEBOX)
-            play_jukebox(obj);
+    for (object* jukebox = next_jukebox(nullptr); jukebox; jukebox = next_jukebox(jukebox))
+        if (jukebox->item_type == ITEM_JUKEBOX)
+            play_jukebox(*jukebox);
 }
 
 void do_play(character& ch, std::string_view argument)

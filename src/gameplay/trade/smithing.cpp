@@ -205,7 +205,7 @@ object& make_product(const forging& work, obj_index& prototype)
     const smith_item& item = work.item;
     object& product = *create_object(&prototype, 0);
     describe_product(product, work);
-    product.item_type = item.item_type;
+    set_item_type(product, item.item_type);
     product.wear_flags.set(WEAR_TAKE | item.worn);
     product.weight = 1;
     product.condition = 100;
@@ -256,7 +256,7 @@ object* melt_down(character& ch, const smith_material& material)
         return nullptr;
 
     object& block = *create_object(prototype, 1);
-    block.item_type = ITEM_SMITH_ORE;
+    set_item_type(block, ITEM_SMITH_ORE);
     block.wear_flags.toggle(WEAR_TAKE);
     block.level = ch.level;
     block.weight = 0;

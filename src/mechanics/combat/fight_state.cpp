@@ -30,7 +30,7 @@ void clear_fighting(character& ch, bool both)
     stand_down(ch);
     if (!both)
         return;
-    for (character& other : char_list)
-        if (other.fighting == &ch)
+    for (character& other : ch.attackers)
+        if (char_list.contains(other))
             stand_down(other);
 }

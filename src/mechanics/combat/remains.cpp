@@ -61,7 +61,7 @@ void drop_body_part(const character& ch, int vnum)
         if (ch.form.has(FORM_POISON))
             part->value[3] = 1;
         else if (!ch.form.has(FORM_EDIBLE))
-            part->item_type = ITEM_TRASH;
+            set_item_type(*part, ITEM_TRASH);
     }
     obj_into_room(*part, *ch.in_room);
 }

@@ -133,7 +133,7 @@ void mobile_activity()
 
 void aggression_check()
 {
-    for (character& ch : char_list)
+    for (character& ch : player_list)
         if (is_mortal_player(ch) && ch.in_room && !ch.in_room->area->deserted)
             rouse_mobiles_around(ch);
 }
