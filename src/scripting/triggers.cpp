@@ -52,7 +52,7 @@ object* find_object_in(const room_index& room, auto&& wanted)
 void let_mobiles_greet(character& actor)
 {
     const presence_watch visit{actor};
-    for (character& mob : actor.in_room->characters) {
+    for (character& mob : actor.in_room->mobiles) {
         if (visit.ended())
             return;
         if (has_trigger(mob, TRIGGER_GREET) && notices(mob, actor))
@@ -115,7 +115,7 @@ bool exit_trigger(character& actor, int door, prog_owner_kind owners)
 
     switch (owners) {
     case PROG_MOBILE:
-        return room->characters.find_if(bars_the_way);
+        return room->mobiles.find_if(bars_the_way);
     case PROG_OBJECT:
         return find_object_in(*room, bars_the_way);
     case PROG_ROOM:

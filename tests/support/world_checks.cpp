@@ -15,6 +15,8 @@ public:
             check_object(obj);
         for (const character& ch : char_list)
             check_character(ch);
+        require(in_order_of(jukebox_list, object_list, is_jukebox), "jukebox_list", "is not the world's jukeboxes");
+        require(in_order_of(player_list, char_list, is_player), "player_list", "is not the world's players");
         room_index_hash.for_each([&](const room_index& room) { check_room(room); });
         for (const area& region : area_list)
             require(region.players == players_in_[&region], region.name, "miscounts its players");
@@ -31,6 +33,32 @@ private:
     }
 
     static bool is_live(const pooled* record) { return !record || record->valid; }
+
+    // The part holds exactly those of the whole that `belongs` takes, in the same order.
+    template <class T, class Part, class Whole>
+    static bool in_order_of(const list<T, Part>& part, const list<T, Whole>& whole, bool (*belongs)(const T&))
+    {
+        const T* next = part.first();
+        for (const T& each : whole) {
+            if (!belongs(each))
+                continue;
+            if (next != &each)
+                return false;
+            next = part.after(*next);
+        }
+        return next == nullptr;
+    }
+
+    // Each points at the character exactly when it is on the character's list of that kind.
+    template <class Tag>
+    void check_pointed_at(const character& ch, character_link<Tag> character::*link,
+                          list<character, Tag> character::*pointers, std::string_view fault)
+    {
+        const character* target = ch.*link;
+        require(!target || (target->*pointers).contains(ch), ch.name, fault);
+        for (const character& each : ch.*pointers)
+            require(each.*link == &ch, each.name, fault);
+    }
 
     void check_object(const object& obj)
     {
@@ -75,6 +103,9 @@ private:
         require(!ch.desc || ch.desc->ch == &ch, ch.name, "has somebody else's connection");
         require(!ch.furniture || ch.furniture->in_room == ch.in_room, ch.name, "sits on something elsewhere");
         check_load(ch);
+        check_pointed_at(ch, &character::fighting, &character::attackers, "is not among its opponent's attackers");
+        check_pointed_at(ch, &character::master, &character::followers, "is not among its master's followers");
+        check_pointed_at(ch, &character::leader, &character::members, "is not among its leader's members");
     }
 
     void check_room(const room_index& room)
@@ -87,6 +118,7 @@ private:
             players_in_[room.area] += is_player(ch);
         }
         require(room.light == lights, room.name, "miscounts its lights");
+        require(in_order_of(room.mobiles, room.characters, is_npc), room.name, "is wrong about its mobiles");
         for (const room_exit* exit : room.exits)
             require(!exit || (exit->valid && is_live(exit->to_room)), room.name, "has an exit to a deleted room");
     }

@@ -35,6 +35,7 @@ struct as_attacker; // the characters whose `fighting` is one character
 struct as_follower; // whose `master` is one character
 struct as_member;   // whose `leader` is one character
 struct as_jukebox;  // jukebox_list
+struct as_mobile;   // the mobiles among a room's occupants
 
 using occupant_list = list<character, in_place>;
 using content_list = list<object, in_place>;
@@ -176,7 +177,8 @@ struct character : pooled,
                    list_node<in_players>,
                    list_node<as_attacker>,
                    list_node<as_follower>,
-                   list_node<as_member> {
+                   list_node<as_member>,
+                   list_node<as_mobile> {
     act_word act;
     room_index* in_room = nullptr;
     character_link<as_attacker> fighting{*this};
@@ -439,6 +441,7 @@ struct room_index : pooled, list_node<> {
     int vnum = 0;
     struct area* area = nullptr;
     occupant_list characters;
+    list<character, as_mobile> mobiles; // those of `characters` that are mobiles, in its order
     content_list contents;
     std::array<room_exit*, DIRECTION_COUNT> exits{};
     list<extra_desc> extra_descs;

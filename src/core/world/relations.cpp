@@ -173,6 +173,7 @@ void char_from_room(character& ch)
         return log_bug("Char_from_room: NULL.");
 
     if (room->characters.remove(ch)) {
+        room->mobiles.remove(ch);
         if (is_player(ch))
             --room->area->players;
         change_light(room, get_obj_at_wear_loc(ch, WEAR_LOC_LIGHT), -1);
@@ -198,6 +199,8 @@ void char_to_room(character& ch, room_index* room)
 
     ch.in_room = room;
     room->characters.push_front(ch);
+    if (is_npc(ch))
+        room->mobiles.push_front(ch);
     if (is_player(ch)) {
         if (std::exchange(room->area->deserted, false))
             room->area->age = 0;

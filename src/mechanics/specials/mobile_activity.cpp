@@ -109,13 +109,13 @@ character* choose_victim(const character& mob)
 void rouse_mobiles_around(character& player)
 {
     const room_index& room = *player.in_room;
-    for (character& occupant : room.characters) {
+    for (character& mob : room.mobiles) {
         if (player.in_room != &room)
             return;
-        if (!is_roused_by(occupant, player))
+        if (!is_roused_by(mob, player))
             continue;
-        if (character* victim = choose_victim(occupant))
-            attack_round(occupant, *victim, ATTACK_TYPE_NONE);
+        if (character* victim = choose_victim(mob))
+            attack_round(mob, *victim, ATTACK_TYPE_NONE);
     }
 }
 

@@ -212,6 +212,25 @@ TEST_F(Jukebox, PlaysItsQueueLineByLine)
     EXPECT_EQ(tick(*ann), "A jukebox starts playing Trio, Dear.\n\r");
 }
 
+// Whatever is a jukebox at the tick plays, the newest first, and nothing else does.
+TEST_F(Jukebox, WhatBecomesAJukeboxPlaysAndWhatStopsBeingOneFallsSilent)
+{
+    load_songs("Duo~ Cheap~\n  Only $n.\n~\n#\n");
+    object& crate = place(new_object_type(20001, "crate", ITEM_TRASH).vnum);
+    object& barrel = place(new_object_type(20002, "barrel", ITEM_TRASH).vnum);
+    for (object* each : {box, &crate, &barrel})
+        each->value = {-1, 0, -1, -1, -1}; // the title of the first song comes next
+
+    set_item_type(crate, ITEM_JUKEBOX);
+    set_item_type(barrel, ITEM_JUKEBOX);
+    EXPECT_EQ(tick(*ann), "\n\rA barrel starts playing Duo, Cheap.\n\rA crate starts playing Duo, Cheap.\n\r"
+                          "A jukebox starts playing Duo, Cheap.\n\r");
+
+    set_item_type(*box, ITEM_TRASH);
+    extract_obj(barrel);
+    EXPECT_EQ(tick(*ann), "\n\rA crate bops: 'Only $n.'\n\r");
+}
+
 TEST_F(Jukebox, LoudSongsGoOutOnTheMusicChannel)
 {
     auto& bob = player("Bob", {.room = ISLAND});
