@@ -70,6 +70,7 @@ private:
     character* target_ = nullptr;
 };
 
+// Written with designated initializers and handed to affect_add, which stores a copy.
 struct affect : pooled, list_node<> {
     int where = WHERE_AFFECTS; // the word that takes `bitvector`
     int sn = 0;
