@@ -11,9 +11,9 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <pthread.h>
 #include <set>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -272,25 +272,39 @@ std::optional<std::size_t> sync_side_by_side(const std::vector<rename_step>& ste
     std::optional<std::size_t> failed;
     int reason = 0;
     std::vector<std::size_t> left;
-    std::vector<std::thread> threads;
-    for (std::size_t count = 0; count < SYNCING_THREADS; ++count)
-        threads.emplace_back([&] {
-            stop_borrowing_reserve_file();
-            for (std::size_t index; (index = next++) < steps.size();) {
-                const step_outcome outcome = make_durable_and_hold(steps[index], held[index], hold_below);
-                const int why = errno;
-                const std::scoped_lock guarded{lock};
-                if (outcome == step_outcome::no_handle) {
-                    left.push_back(index);
-                } else if (outcome == step_outcome::failed && (!failed || index < *failed)) {
-                    failed = index;
-                    reason = why;
-                    next = steps.size();
-                }
+    std::vector<pthread_t> threads;
+    auto work = [&] {
+        stop_borrowing_reserve_file();
+        for (std::size_t index; (index = next++) < steps.size();) {
+            const step_outcome outcome = make_durable_and_hold(steps[index], held[index], hold_below);
+            const int why = errno;
+            const std::scoped_lock guarded{lock};
+            if (outcome == step_outcome::no_handle) {
+                left.push_back(index);
+            } else if (outcome == step_outcome::failed && (!failed || index < *failed)) {
+                failed = index;
+                reason = why;
+                next = steps.size();
             }
-        });
-    for (std::thread& thread : threads)
-        thread.join();
+        }
+    };
+    // A thread that cannot start leaves its share to the others, or to this thread when none could.
+    using work_type = decltype(work);
+    for (std::size_t count = 0; count < SYNCING_THREADS; ++count) {
+        pthread_t thread;
+        const auto run = [](void* job) -> void* {
+            (*static_cast<const work_type*>(job))();
+            return nullptr;
+        };
+        if (::pthread_create(&thread, nullptr, run, &work) != 0)
+            break;
+        threads.push_back(thread);
+    }
+    for (const pthread_t thread : threads)
+        ::pthread_join(thread, nullptr);
+    if (threads.empty())
+        for (std::size_t index = 0; index < steps.size(); ++index)
+            left.push_back(index);
 
     std::ranges::sort(left);
     for (const std::size_t index : left) {

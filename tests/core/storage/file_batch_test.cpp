@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -210,4 +212,35 @@ TEST_F(ThreadsFileBatch, ManyFilesAreSyncedSideBySideAndTheReplacedOnesCanBeHeld
         close(handle);
     EXPECT_EQ(replace(many_files("newer")), platform::batch_outcome::written);
     EXPECT_THAT(platform::take_replaced_files(), testing::IsEmpty());
+}
+
+TEST_F(ThreadsFileBatch, ABatchIsStillWrittenWhenNoThreadCanStart)
+{
+    // With no room left for a thread's stack, the batch is synced by the game's own thread.
+    const pid_t child = fork();
+    if (child == 0) {
+        std::vector<platform::new_file> files = many_files("new");
+        for (platform::new_file& file : files)
+            file.path = root + '/' + file.path;
+        std::string culprit;
+        culprit.reserve(4096);
+        // Room for a few small allocations, none for a thread's stack.
+        long pages = 0;
+        if (FILE* statm = fopen("/proc/self/statm", "r")) {
+            if (fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            fclose(statm);
+        }
+        const rlimit little{static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE) + (4 << 20)), RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &little);
+        const bool written = platform::replace_files(files, journal, root, culprit) == platform::batch_outcome::written;
+        _exit(written ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::string expected;
+    for (int number = 0; number < 60; ++number)
+        expected += "new " + std::to_string(number) + ';';
+    EXPECT_EQ(contents(), expected);
 }
