@@ -30,7 +30,9 @@ void attach(mob_index& owner, trigger_flag kind, std::string_view phrase, std::s
 
 void attach(obj_index& owner, trigger_flag kind, std::string_view phrase, std::string_view code)
 {
+    const flags<trigger_flag> before = owner.trigger_flags;
     attach(owner, owner.oprogs, kind, phrase, code);
+    recount_listeners(owner, before);
 }
 
 void attach(room_index& owner, trigger_flag kind, std::string_view phrase, std::string_view code)

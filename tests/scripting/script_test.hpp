@@ -45,12 +45,16 @@ protected:
             bindings.push_front(binding);
             holder.trigger_flags.set(trigger);
         };
-        if (owner.mob)
+        if (owner.mob) {
             add(*owner.mob->mob_index, owner.mob->mob_index->mprogs);
-        else if (owner.obj)
-            add(*owner.obj->obj_index, owner.obj->obj_index->oprogs);
-        else
+        } else if (owner.obj) {
+            obj_index& prototype = *owner.obj->obj_index;
+            const flags<trigger_flag> before = prototype.trigger_flags;
+            add(prototype, prototype.oprogs);
+            recount_listeners(prototype, before);
+        } else {
             add(*owner.room, owner.room->rprogs);
+        }
         return made;
     }
 

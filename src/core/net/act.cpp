@@ -163,6 +163,8 @@ private:
 
     void offer_to_objects(const content_list& objects)
     {
+        if (!objects_listen_for(TRIGGER_ACT))
+            return;
         for (object& obj : objects)
             if (has_trigger(obj, TRIGGER_ACT))
                 run_trigger(undouble_dollars(format_), obj, {}, {});

@@ -340,7 +340,9 @@ void read_trigger(text_reader& file, mob_index& mob)
 
 void read_trigger(text_reader& file, obj_index& obj)
 {
+    const flags<trigger_flag> before = obj.trigger_flags;
     read_binding(file, obj.oprogs, obj.trigger_flags, oprog_trigger_names, "OBJprogs: invalid trigger.");
+    recount_listeners(obj, before);
 }
 
 void read_trigger(text_reader& file, room_index& room)

@@ -94,7 +94,7 @@ object& start_object(text_reader& file)
 
     object& obj = *create_object(prototype, -1);
     object_list.remove(obj);
-    --prototype->active;
+    count_instance(*prototype, -1);
 
     // The record repeats these if the object still has them.
     for (affect& aff : obj.affects)
@@ -194,7 +194,7 @@ object* finish_object(const object_in_reading& reading)
     }
 
     object_list.push_front(obj);
-    ++obj.obj_index->active;
+    count_instance(*obj.obj_index, 1);
     if (!obj.obj_index->new_format && obj.item_type == ITEM_ARMOR && obj.value[ARMOR_BASH] == 0)
         obj.value[ARMOR_BASH] = obj.value[ARMOR_SLASH] = obj.value[ARMOR_PIERCE];
     return &obj;

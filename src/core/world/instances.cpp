@@ -5,6 +5,14 @@
 
 namespace {
 
+void count_listeners(flags<trigger_flag> triggers, int change)
+{
+    if (triggers.has(TRIGGER_ACT))
+        listening_object_count.act += change;
+    if (triggers.has(TRIGGER_SPEECH))
+        listening_object_count.speech += change;
+}
+
 constexpr int MAX_BASE_STAT = 25;
 constexpr int EVERLASTING_LIGHT = 999;
 
@@ -284,8 +292,25 @@ object* create_object(obj_index* prototype, int level)
             affect_add_object(obj, aff);
 
     object_list.push_front(obj);
-    ++prototype->active;
+    count_instance(*prototype, 1);
     return &obj;
+}
+
+void count_instance(obj_index& prototype, int change)
+{
+    prototype.active += change;
+    count_listeners(prototype.trigger_flags, change);
+}
+
+void recount_listeners(const obj_index& prototype, flags<trigger_flag> before)
+{
+    count_listeners(before, -prototype.active);
+    count_listeners(prototype.trigger_flags, prototype.active);
+}
+
+bool objects_listen_for(trigger_flag kind)
+{
+    return (kind == TRIGGER_ACT ? listening_object_count.act : listening_object_count.speech) != 0;
 }
 
 void duplicate_object(const object& parent, object& clone)

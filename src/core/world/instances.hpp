@@ -7,6 +7,14 @@
 character* spawn_mobile(mob_index* prototype);
 object* create_object(obj_index* prototype, int level);
 
+// An instance of the prototype joins (+1) or leaves (-1) object_list: `active` and listening_object_count follow.
+void count_instance(obj_index& prototype, int change);
+// Whatever changes a prototype's trigger_flags tells this what they were before, so that its instances that are in the
+// world are counted as listening as the flags now say.
+void recount_listeners(const obj_index& prototype, flags<trigger_flag> before);
+// Whether any object in the world has a program of that kind (TRIGGER_ACT or TRIGGER_SPEECH).
+bool objects_listen_for(trigger_flag kind);
+
 // The clone is a fresh instance of the parent's prototype.
 void duplicate_mobile(const character& parent, character& clone);
 void duplicate_object(const object& parent, object& clone);

@@ -410,7 +410,7 @@ void extract_obj(object& obj)
         extract_obj(content);
     if (!object_list.remove(obj))
         return log_bug("Extract_obj: obj %d not found.", obj.obj_index->vnum);
-    --obj.obj_index->active;
+    count_instance(*obj.obj_index, -1);
     recycle_object(obj);
 }
 

@@ -103,6 +103,14 @@ inline bool newlock_on = false;
 
 // Figures of the staff memory report. The pools know the rest: pool_of<T>().made() and idle().
 inline int mobile_count = 0;
+
+// The objects on object_list whose prototype has an act program, and those whose prototype has a speech program. While
+// one is zero, nothing carried or lying about needs to be offered that event.
+struct listening_objects {
+    int act = 0;
+    int speech = 0;
+};
+inline listening_objects listening_object_count;
 inline int area_count = 0;
 inline int room_count = 0;
 inline int exit_count = 0;

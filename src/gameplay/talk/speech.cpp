@@ -25,15 +25,21 @@ public:
         for (character& occupant : room.characters) {
             if (is_npc(occupant))
                 offer_to_mobile(occupant, occupant.position == occupant.mob_index->default_pos);
-            for (object& obj : occupant.carrying)
-                offer_to(obj);
+            offer_to_objects(occupant.carrying);
         }
-        for (object& obj : room.contents)
-            offer_to(obj);
+        offer_to_objects(room.contents);
         offer_to(room);
     }
 
 private:
+    void offer_to_objects(const content_list& objects) const
+    {
+        if (!objects_listen_for(TRIGGER_SPEECH))
+            return;
+        for (object& obj : objects)
+            offer_to(obj);
+    }
+
     void offer_to(auto& owner) const
     {
         if (!life_.ended() && owner.valid && has_trigger(owner, TRIGGER_SPEECH))

@@ -71,6 +71,14 @@ constexpr binding_kind binding_kinds[] = {
     },
 };
 
+// The objects in the world are counted as listening as their prototype's flags say, so every change goes through here.
+void change_triggers(const binding_owner& owner, flags<trigger_flag> triggers)
+{
+    const flags<trigger_flag> before = std::exchange(owner.trigger_flags, triggers);
+    if (owner.prototype)
+        recount_listeners(*owner.prototype, before);
+}
+
 // Programs are never deleted, so only a new binding ties areas.
 prog_entry& new_binding(binding_owner owner, const prog_code& program, trigger_flag trigger, std::string_view phrase)
 {
@@ -79,7 +87,9 @@ prog_entry& new_binding(binding_owner owner, const prog_code& program, trigger_f
     binding.phrase = phrase;
     binding.vnum = program.vnum;
     binding.code = program.code;
-    owner.trigger_flags.set(trigger);
+    flags<trigger_flag> triggers = owner.trigger_flags;
+    triggers.set(trigger);
+    change_triggers(owner, triggers);
     if (program.area)
         tie_areas(owner.region, *program.area);
     return binding;
@@ -126,9 +136,10 @@ bool delete_binding(character& ch, std::string_view argument, binding_owner owne
 
     owner.bindings.remove(*binding);
     recycle_prog_entry(*binding);
-    owner.trigger_flags = {};
+    flags<trigger_flag> triggers;
     for (const prog_entry& remaining : owner.bindings)
-        owner.trigger_flags.set(remaining.trigger);
+        triggers.set(remaining.trigger);
+    change_triggers(owner, triggers);
     return confirm(kind.removed, ch);
 }
 
@@ -148,7 +159,7 @@ void show_bindings(const character& ch, binding_owner owner)
 void copy_bindings(binding_owner source, binding_owner target)
 {
     recycle_all(target.bindings, recycle_prog_entry);
-    target.trigger_flags = {};
+    change_triggers(target, {});
     for (const prog_entry& binding : source.bindings)
         if (const prog_code* program = get_prog_code(binding.vnum, source.kind))
             target.bindings.push_back(new_binding(target, *program, binding.trigger, binding.phrase));

@@ -6,7 +6,7 @@
 // `trigger_flags` true and ties the owner's area to that of each program.
 struct binding_owner {
     binding_owner(mob_index& mob) : binding_owner(PROG_MOBILE, mob, mob.mprogs) {}
-    binding_owner(obj_index& obj) : binding_owner(PROG_OBJECT, obj, obj.oprogs) {}
+    binding_owner(obj_index& obj) : binding_owner(PROG_OBJECT, obj, obj.oprogs) { prototype = &obj; }
     binding_owner(room_index& room) : binding_owner(PROG_ROOM, room, room.rprogs) {}
 
     prog_owner_kind kind;
@@ -14,6 +14,7 @@ struct binding_owner {
     area& region;
     list<prog_entry>& bindings;
     flags<trigger_flag>& trigger_flags;
+    obj_index* prototype = nullptr; // for an object prototype, whose instances may listen
 
 private:
     binding_owner(prog_owner_kind owner_kind, auto& record, list<prog_entry>& entries)

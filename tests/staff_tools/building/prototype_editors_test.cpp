@@ -231,6 +231,34 @@ TEST_F(ProgramEditor, BindingsFollowTheCodeWhenTheLinkIsLost)
     EXPECT_THAT(type(bob, "say hello"), HasSubstr("new"));
 }
 
+// Objects already in the world listen, and stop listening, as their prototype's bindings say from then on.
+TEST_F(ProgramEditor, ObjectsInTheWorldHearAsTheirPrototypeNowSays)
+{
+    character& bob = player("Bob");
+    object* sword = &place(SWORD);
+    give(bob, KEY);
+    give(bob, BREAD);
+    type_all({"opedit create 3700", "code", "obj echo The sword hums.", "@", "opedit create 3701", "code",
+              "obj echo The key rattles.", "@", "oedit 3020", "addoprog 3700 act drops", "oedit 3024",
+              "addoprog 3701 speech hello"});
+    EXPECT_THAT(type(bob, "drop bread"), HasSubstr("The sword hums."));
+    EXPECT_THAT(type(bob, "say hello"), HasSubstr("The key rattles."));
+
+    type(ann(), "deloprog 0");
+    EXPECT_EQ(listening_object_count.speech, 0);
+    EXPECT_THAT(type(bob, "say hello"), Not(HasSubstr("rattles")));
+
+    extract_obj(*sword);
+    EXPECT_EQ(listening_object_count.act, 0);
+    place(SWORD);
+    type(bob, "get bread");
+    EXPECT_THAT(type(bob, "drop bread"), HasSubstr("The sword hums."));
+    type(bob, "get bread");
+    type_all({"oedit 3020", "deloprog 0"});
+    EXPECT_EQ(listening_object_count.act, 0);
+    EXPECT_THAT(type(bob, "drop bread"), Not(HasSubstr("hums")));
+}
+
 TEST_F(Deleting, Refusals)
 {
     expect_answers({
