@@ -121,8 +121,11 @@ void send_output(descriptor& d, platform::readiness socket)
 
 void return_from_void(character& ch)
 {
+    // The room first: its command is about to read it, while the memory of where the character was is seldom wanted.
+    if (!ch.in_room || ch.in_room->vnum != ROOM_VNUM_VOID)
+        return;
     room_index* remembered = ch.pre_void_room;
-    if (!remembered || !ch.in_room || ch.in_room->vnum != ROOM_VNUM_VOID)
+    if (!remembered)
         return;
 
     ch.timer = 0;

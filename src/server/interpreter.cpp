@@ -11,6 +11,7 @@
 
 #include <array>
 #include <climits>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -91,27 +92,24 @@ void show_to_watchers(character& ch, std::string_view line, command_log mode)
 }
 
 // The notes of the commands under way, one for each command that a command runs in turn. They keep their capacity, so
-// that a command allocates nothing for its note.
-std::vector<std::string> notes_under_way;
+// that a command seldom allocates for its note.
+std::vector<command_note> notes_under_way;
 std::size_t commands_under_way = 0;
 
 void run_handler(character& ch, const command_entry& command, std::string_view argument, std::string_view shown_line)
 {
-    // Made beforehand and kept here: the command may run others, and may be the end of its character.
+    // Taken beforehand and kept here: the command may run others, and may be the end of its character.
     const std::size_t depth = commands_under_way++;
     if (notes_under_way.size() == depth)
         notes_under_way.emplace_back();
-    const room_index* room = ch.in_room;
-    std::string& note = notes_under_way[depth];
-    note.clear();
-    append_format(note, "[%5d] %s in [%5d] %s: %s", vnum_of(ch), display_name(ch), room ? room->vnum : 0,
-                  room ? room->name.view() : "(not in a room)", shown_line);
-    last_command = note;
+    notes_under_way[depth].take(ch, shown_line);
+    last_command = notes_under_way[depth];
 
     command.handler(ch, argument);
 
     // The commands that this one ran may have moved the notes.
-    last_command.assign("(Finished) ").append(notes_under_way[depth]);
+    last_command = notes_under_way[depth];
+    last_command.finish();
     --commands_under_way;
     tail_hook();
 }
@@ -127,6 +125,42 @@ void list_commands(const character& ch, bool for_staff)
 }
 
 } // namespace
+
+void command_note::kept_text::keep(std::string_view text)
+{
+    if (is_boot_text(text)) {
+        lasting_ = text;
+        copy_.clear();
+    } else {
+        lasting_ = {};
+        copy_ = text;
+    }
+}
+
+void command_note::take(const character& ch, std::string_view shown_line)
+{
+    const room_index* room = ch.in_room;
+    taken_ = true;
+    finished_ = false;
+    vnum_ = vnum_of(ch);
+    name_.keep(display_name(ch));
+    room_vnum_ = room ? room->vnum : 0;
+    room_name_.keep(room ? room->name.view() : "(not in a room)");
+    line_ = shown_line;
+}
+
+std::string command_note::text() const
+{
+    if (!taken_)
+        return {};
+    return format_text("%s[%5d] %s in [%5d] %s: %s", finished_ ? "(Finished) " : "", vnum_, name_.view(), room_vnum_,
+                       room_name_.view(), line_);
+}
+
+std::ostream& operator<<(std::ostream& out, const command_note& note)
+{
+    return out << note.text();
+}
 
 const command_entry* command_for_line(const character& ch, std::string_view line)
 {

@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, 6> SIGNAL_REPORTS{"sig_hander: SIGILL.", 
 void write_crash_note(signal_kind)
 {
     if (!last_command.empty())
-        static_cast<void>(replace_file(CRASH_NOTE_FILE, last_command));
+        static_cast<void>(replace_file(CRASH_NOTE_FILE, last_command.text()));
 }
 
 void sig_hander(signal_kind signal)

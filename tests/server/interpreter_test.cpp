@@ -96,6 +96,25 @@ TEST_F(Interpreter, ACommandThatRunsAnotherIsNotedAsItselfOnceBothAreDone)
     EXPECT_EQ(last_command, format_text("(Finished) [    0] Ivo in [ 3001] %s: force ann look", room(HALL).name));
 }
 
+// The note says what a command began with, though the command or the rest of the pass renames or releases it.
+TEST_F(Interpreter, TheNoteKeepsTheNamesThatItsCommandBeganWith)
+{
+    auto& ann = player("Ann");
+    const std::string hall = room(HALL).name.str();
+    type(ann, "quit");
+    reclaim_recycled_records();
+    room(HALL).name = "A hall renamed";
+    EXPECT_EQ(last_command, format_text("(Finished) [    0] Ann in [ 3001] %s: quit", hall));
+
+    room_index& pit = new_room(3100);
+    auto& guard = mobile(GUARD, pit.vnum);
+    const std::string guard_name = guard.short_descr.str();
+    type(guard, "say hi");
+    guard.short_descr = "a renamed guard";
+    pit.name = "A pit renamed";
+    EXPECT_EQ(last_command, format_text("(Finished) [%5d] %s in [ 3100] Room 3100: say hi", GUARD, guard_name));
+}
+
 TEST_F(Interpreter, TheCommandListsDivideMortalsFromStaff)
 {
     auto& ann = player("Ann", {.level = LEVEL_IMMORTAL});

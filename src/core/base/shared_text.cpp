@@ -10,13 +10,13 @@ namespace {
 char boot_string_space[MAX_STRING];
 char* boot_string_top = boot_string_space;
 
+} // namespace
+
 bool is_boot_text(std::string_view text)
 {
     constexpr std::less<const char*> below;
     return !below(text.data(), boot_string_space) && below(text.data(), boot_string_top);
 }
-
-} // namespace
 
 std::string_view share_boot_text(std::string_view text, bool keep)
 {

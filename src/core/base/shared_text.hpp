@@ -11,6 +11,9 @@ constexpr int MAX_STRING = 2826240;
 inline int string_count = 0;
 inline int string_bytes = 0;
 
+// True for a text that lies in the boot string space, which is never changed nor released: a view of it lasts for good.
+bool is_boot_text(std::string_view text);
+
 // The equal text of the boot string space. Without one, the text is stored there when `keep` is set and it fits;
 // otherwise the argument itself comes back.
 std::string_view share_boot_text(std::string_view text, bool keep);

@@ -108,7 +108,9 @@ bool take_in(descriptor& d, std::string_view bytes)
             return true;
     }
     d.inbuf += bytes;
-    return LINE_ENDS.find(d.inbuf.back()) != LINE_ENDS.npos;
+    // The bytes are what the input now ends with; asked of them rather than of the input, the question need not wait
+    // for the copy to land.
+    return LINE_ENDS.find(bytes.back()) != LINE_ENDS.npos;
 }
 
 // The input is full and has no line end: one line longer than the input can hold is being typed. What the typist has
