@@ -1,7 +1,12 @@
 #include "core/commands.hpp"
+#include "core/storage/paths.hpp"
 #include "server/disabled_commands.hpp"
 #include "server/interpreter.hpp"
+#include "server/signals.hpp"
 #include "support/game_test.hpp"
+
+#include <csignal>
+#include <filesystem>
 
 class Interpreter : public game_test {
 protected:
@@ -113,6 +118,21 @@ TEST_F(Interpreter, TheNoteKeepsTheNamesThatItsCommandBeganWith)
     guard.short_descr = "a renamed guard";
     pit.name = "A pit renamed";
     EXPECT_EQ(last_command, format_text("(Finished) [%5d] %s in [ 3100] Room 3100: say hi", GUARD, guard_name));
+}
+
+// The note is put into words by the fault handler, after the command and its character are gone.
+TEST_F(Interpreter, AFaultBeforeTheGameLoopLeavesTheNoteOfTheLastCommand)
+{
+    install_crash_note();
+    EXPECT_EXIT(std::raise(SIGSEGV), testing::KilledBySignal(SIGSEGV), "");
+    EXPECT_FALSE(std::filesystem::exists(CRASH_NOTE_FILE.full()));
+
+    auto& ann = player("Ann");
+    type(ann, "quit");
+    reclaim_recycled_records();
+    EXPECT_EXIT(std::raise(SIGSEGV), testing::KilledBySignal(SIGSEGV), "");
+    EXPECT_EQ(read_game_file(std::string{CRASH_NOTE_FILE.relative}),
+              format_text("(Finished) [    0] Ann in [ 3001] %s: quit", room(HALL).name));
 }
 
 TEST_F(Interpreter, TheCommandListsDivideMortalsFromStaff)
