@@ -44,7 +44,7 @@ class sheet_rule {
     static constexpr std::size_t CODE_SIZE = 2;
 
 public:
-    // One code: its mark and letter.
+    // A colour code such as "{b", and the character the line is drawn with.
     consteval sheet_rule(const char (&colour_code)[CODE_SIZE + 1], char mark)
     {
         text_.fill(mark);
