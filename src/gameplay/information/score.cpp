@@ -39,11 +39,37 @@ constexpr std::string_view position_words[] = {"DEAD!!",   "mortally wounded.", 
                                                "stunned.", "sleeping.",         "resting.",
                                                "sitting.", "fighting.",         "standing."};
 
+// A line of marks across the sheet in one colour, put together as the program is built rather than at each reading.
+class sheet_rule {
+    static constexpr std::size_t CODE_SIZE = 2;
+
+public:
+    // A colour code such as "{b", and the character the line is drawn with.
+    consteval sheet_rule(const char (&colour_code)[CODE_SIZE + 1], char mark)
+    {
+        text_.fill(mark);
+        std::ranges::copy_n(colour_code, CODE_SIZE, text_.begin());
+        std::ranges::copy(END, text_.end() - END.size());
+    }
+
+    constexpr operator std::string_view() const { return {text_.data(), text_.size()}; }
+
+private:
+    static constexpr std::string_view END = "{x\n\r";
+
+    std::array<char, CODE_SIZE + RULE_WIDTH + END.size()> text_{};
+};
+
+constexpr sheet_rule OWN_FRAME{"{b", '-'};
+constexpr sheet_rule OWN_RESISTANCE_RULE{"{w", '+'};
+constexpr sheet_rule REMOTE_FRAME{"{G", '-'};
+constexpr sheet_rule REMOTE_RESISTANCE_RULE{"{G", '+'};
+
 // The ways in which one's own score sheet and the one that staff read of another differ.
 struct sheet_style {
     std::string_view subject_is;
-    std::string_view frame_colour;
-    std::string_view resistance_rule_colour;
+    std::string_view frame;
+    std::string_view resistance_rule;
     std::string_view resistance_indent;
     int last_level_with_hero_exp;
     format_for<int> hero_exp;
@@ -51,16 +77,16 @@ struct sheet_style {
 };
 
 constexpr sheet_style OWN_SHEET{"You are",
-                                "{b",
-                                "{w",
+                                OWN_FRAME,
+                                OWN_RESISTANCE_RULE,
                                 "",
                                 LEVEL_HERO,
                                 "{MHero's Exp: {W%ld{x\n\r",
                                 "{xQuest Points: {W%d\t\t{RQuest Time Left: {W%d{x\n\r"};
 
 constexpr sheet_style REMOTE_SHEET{"They are",
-                                   "{G",
-                                   "{G",
+                                   REMOTE_FRAME,
+                                   REMOTE_RESISTANCE_RULE,
                                    "\t",
                                    INT_MAX,
                                    "{xHero's Exp: {W%ld{x\n\r",
@@ -91,12 +117,6 @@ std::string_view ordinal_suffix(int day)
 {
     constexpr std::string_view suffixes[] = {"th", "st", "nd", "rd"};
     return is_between(day, 5, 19) ? "th" : row_of(suffixes, day % 10);
-}
-
-void show_rule(const character& reader, std::string_view colour, char mark)
-{
-    std::string rule{colour};
-    text_to_char(rule.append(RULE_WIDTH, mark).append("{x\n\r"), reader);
 }
 
 void show_identity(const character& ch, const character& reader)
@@ -193,7 +213,7 @@ void show_prowess(const character& ch, const character& reader)
 
 void show_resistances(const character& ch, const character& reader, const sheet_style& style)
 {
-    show_rule(reader, style.resistance_rule_colour, '+');
+    text_to_char(style.resistance_rule, reader);
     text_to_char("{WResistances:{x\n\r", reader);
     format_to_char(reader, "%s{CCold\t{W%2d\t{WHoly\t{W%2d\t{bBash\t{W%2d\t{CMagic\t{W%2d\t{cSound\t{W%2d{x\n\r",
                    style.resistance_indent, ch.vres_cold, ch.vres_holy, ch.vres_bash, ch.vres_magic, ch.vres_sound);
@@ -203,13 +223,13 @@ void show_resistances(const character& ch, const character& reader, const sheet_
                    style.resistance_indent, ch.vres_acid, ch.vres_pierce, ch.vres_energy, ch.vres_mental);
     format_to_char(reader, "%s{DNeg\t{W%2d\t{cSlash\t{W%2d\t{yDisease\t{W%2d\t{YLight\t{W%2d{x\n\r",
                    style.resistance_indent, ch.vres_negative, ch.vres_slash, ch.vres_disease, ch.vres_light);
-    show_rule(reader, style.resistance_rule_colour, '+');
+    text_to_char(style.resistance_rule, reader);
 }
 
 // All but the closing rule.
 void show_sheet(const character& ch, const character& reader, const sheet_style& style)
 {
-    show_rule(reader, style.frame_colour, '-');
+    text_to_char(style.frame, reader);
     show_identity(ch, reader);
     show_resources(ch, reader);
     if (is_player(ch))
@@ -254,7 +274,7 @@ int64_t armor_with_agility(const character& ch, int armor_type)
 void show_score_remotely(const character& ch, const character& reader)
 {
     show_sheet(ch, reader, REMOTE_SHEET);
-    show_rule(reader, REMOTE_SHEET.frame_colour, '-');
+    text_to_char(REMOTE_SHEET.frame, reader);
 }
 
 void do_score(character& ch, std::string_view)
@@ -262,7 +282,7 @@ void do_score(character& ch, std::string_view)
     show_sheet(ch, ch, OWN_SHEET);
     if (ch.comm.has(COMM_SHOW_AFFECTS))
         do_affects(ch, "");
-    show_rule(ch, OWN_SHEET.frame_colour, '-');
+    text_to_char(OWN_SHEET.frame, ch);
 }
 
 void do_worth(character& ch, std::string_view)

@@ -43,6 +43,67 @@ TEST_F(Information, TheScoreSheetGrowsWithLevel)
     EXPECT_THAT(type(ann, "score"), HasSubstr("Pierce: 100"));
 }
 
+// Every byte of a sheet in colour, so that nothing moves, changes colour or goes missing unnoticed.
+TEST_F(Information, TheScoreSheetKeepsItsLayout)
+{
+    auto& ann = player("Ann", {.level = 30, .char_class = CLASS_CLERIC, .sex = SEX_FEMALE, .gold = 12, .silver = 345});
+    auto& zed = immortal("Zed");
+    for (character* reader : {&ann, &zed})
+        reader->act.set(PLR_COLOUR);
+    ann.played = 7200;
+    ann.logon_time = time_now;
+    ann.hp = 90;
+    ann.mana = 80;
+    ann.move = 70;
+    ann.practice = 4;
+    ann.train = 2;
+    ann.balance = 678;
+    ann.alignment = 400;
+    ann.wimpy = 15;
+    ann.quest_points = 21;
+    ann.quest_next = 3;
+    ann.perm_stat = {14, 15, 16, 17, 18};
+    ann.mod_stat = {1, 0, -2, 0, 0};
+    ann.armor = {90, 80, 70, 60};
+    ann.vres_fire = 25;
+    ann.vres_light = -10;
+    ann.pcdata->skill_points = 5;
+    ann.pcdata->arena_wins = 6;
+    ann.pcdata->hc_losses = 7;
+
+    // The two sheets differ only in these.
+    const auto sheet = [](const std::string& frame_colour, const std::string& rule_colour, const std::string& they,
+                          const std::string& indent) {
+        const std::string frame = frame_colour + std::string(81, '-') + "{x\n\r";
+        const std::string rule = rule_colour + std::string(81, '+') + "{x\n\r";
+        return frame +
+               "{xName: {WAnn{x\t\t\t{xLevel: {W30{x\t\t\t{xAge: {W17 (2 hours){x.\n\r"
+               "{xRace: {Whuman\t\t\t{xSex: {Wfemale\t\t\t{xClass: {Wcleric{x\n\r"
+               "{xHit Points: {G90{W/{G100\t\t{xMana: {G80{W/{G100\t\t{xMoves: {G70{W/{G100{x\n\r"
+               "{xPracs: {W4\t\t\t{xTrains: {W2\t\t\t{xSkill Points: {W5{x\n\r"
+               "{xItems: {W0/89\t\t\t{xWeight: {W0/225{x\n\r"
+               "{xStr: {W14{D({W15{D)\t{xInt: {W15{D({W15{D)\t{xWis: {W16{D({W14{D)\t"
+               "{xDex: {W17{D({W17{D)\t{xCon: {W18{D({W18{D){x\n\r"
+               "{xExp: {W30000\t{yGold: {W12\t\t{wSilver: {W345\t{xBank: {W678{x\n\r"
+               "{xQuest Points: {W21\t\t{xTill Next Quest: {W3{x\n\r"
+               "{xExp to level:{W 1000{x\n\r"
+               "Wimpy set to {W15{x hit points.\n\r" +
+               they + " standing.\n\r" +
+               "{x(AC) {xPierce: {W70  {xBash: {W60  {xSlash: {W50  {xExotic: {W40{x\n\r"
+               "{xHitroll: {W1  {xDamroll: {W1{x.\n\r"
+               "{xArena Record: {W6-0\t\t{xHonor Circle Record {W0-7{x\n\r" +
+               rule + "{WResistances:{x\n\r" + indent +
+               "{CCold\t{W 0\t{WHoly\t{W 0\t{bBash\t{W 0\t{CMagic\t{W 0\t{cSound\t{W 0{x\n\r" + indent +
+               "{RFire\t{W25\t{YLtning\t{W 0\t{gPoison\t{W 0\t{RWeapon\t{W 0{x\n\r" + indent +
+               "{GAcid\t{W 0\t{mPierce\t{W 0\t{rEnergy\t{W 0\t{MMental\t{W 0{x\n\r" + indent +
+               "{DNeg\t{W 0\t{cSlash\t{W 0\t{yDisease\t{W 0\t{YLight\t{W-10{x\n\r" + rule + "Alignment: {W400{x.  " +
+               they + " good.\n\r" + frame;
+    };
+    EXPECT_EQ(type(ann, "score"), colour_to_buffer(sheet("{b", "{w", "You are", ""), ann));
+    // Staff read the same figures in other colours, and the resistances indented.
+    EXPECT_EQ(type(zed, "remscore ann"), colour_to_buffer(sheet("{G", "{G", "They are", "\t"), zed));
+}
+
 TEST_F(Information, AffectsOfOneSpellShareItsName)
 {
     auto& ann = player("Ann", {.level = 19});
