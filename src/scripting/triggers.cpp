@@ -117,7 +117,7 @@ bool exit_trigger(character& actor, int door, prog_owner_kind owners)
     case PROG_MOBILE:
         return room->mobiles.find_if(bars_the_way);
     case PROG_OBJECT:
-        return find_object_in(*room, bars_the_way);
+        return objects_listen_for(TRIGGER_EXALL) && find_object_in(*room, bars_the_way);
     case PROG_ROOM:
         return bars_the_way(*room);
     }
@@ -133,6 +133,8 @@ void greet_trigger(character& actor, prog_owner_kind owners)
     if (owners == PROG_MOBILE) {
         let_mobiles_greet(actor);
     } else if (owners == PROG_OBJECT) {
+        if (!objects_listen_for(TRIGGER_GRALL))
+            return;
         if (object* greeter = find_object_in(*room, [](const object& obj) { return has_trigger(obj, TRIGGER_GRALL); }))
             percent_trigger(*greeter, &actor, {}, {}, TRIGGER_GRALL);
     } else if (has_trigger(*room, TRIGGER_GRALL)) {

@@ -3,14 +3,30 @@
 #include "core/core.hpp"
 #include "core/world/rough_figures.hpp"
 
+#include <algorithm>
+
 namespace {
+
+struct counted_kind {
+    trigger_flag kind;
+    int listening_objects::*count;
+};
+
+constexpr std::array<counted_kind, 7> COUNTED_KINDS{{
+    {TRIGGER_ACT, &listening_objects::act},
+    {TRIGGER_SPEECH, &listening_objects::speech},
+    {TRIGGER_GET, &listening_objects::get},
+    {TRIGGER_DROP, &listening_objects::drop},
+    {TRIGGER_GIVE, &listening_objects::give},
+    {TRIGGER_GRALL, &listening_objects::greet},
+    {TRIGGER_EXALL, &listening_objects::exall},
+}};
 
 void count_listeners(flags<trigger_flag> triggers, int change)
 {
-    if (triggers.has(TRIGGER_ACT))
-        listening_object_count.act += change;
-    if (triggers.has(TRIGGER_SPEECH))
-        listening_object_count.speech += change;
+    for (const counted_kind& row : COUNTED_KINDS)
+        if (triggers.has(row.kind))
+            listening_object_count.*row.count += change;
 }
 
 constexpr int MAX_BASE_STAT = 25;
@@ -310,7 +326,8 @@ void recount_listeners(const obj_index& prototype, flags<trigger_flag> before)
 
 bool objects_listen_for(trigger_flag kind)
 {
-    return (kind == TRIGGER_ACT ? listening_object_count.act : listening_object_count.speech) != 0;
+    const auto row = std::ranges::find(COUNTED_KINDS, kind, &counted_kind::kind);
+    return row == COUNTED_KINDS.end() || listening_object_count.*row->count != 0;
 }
 
 void duplicate_object(const object& parent, object& clone)

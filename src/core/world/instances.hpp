@@ -12,7 +12,7 @@ void count_instance(obj_index& prototype, int change);
 // Whatever changes a prototype's trigger_flags tells this what they were before, so that its instances that are in the
 // world are counted as listening as the flags now say.
 void recount_listeners(const obj_index& prototype, flags<trigger_flag> before);
-// Whether any object in the world has a program of that kind (TRIGGER_ACT or TRIGGER_SPEECH).
+// Whether any object in the world has a program of that kind; true for a kind that listening_object_count leaves out.
 bool objects_listen_for(trigger_flag kind);
 
 // The clone is a fresh instance of the parent's prototype.

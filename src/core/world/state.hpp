@@ -104,11 +104,16 @@ inline bool newlock_on = false;
 // Figures of the staff memory report. The pools know the rest: pool_of<T>().made() and idle().
 inline int mobile_count = 0;
 
-// The objects on object_list whose prototype has an act program, and those whose prototype has a speech program. While
-// one is zero, nothing carried or lying about needs to be offered that event.
+// For each kind of event that is offered to whatever lies about or is carried, the objects on object_list whose
+// prototype has a program of that kind. While one is zero, no object needs to be offered that event.
 struct listening_objects {
     int act = 0;
     int speech = 0;
+    int get = 0;
+    int drop = 0;
+    int give = 0;
+    int greet = 0; // TRIGGER_GRALL, the only greeting an object has
+    int exall = 0;
 };
 inline listening_objects listening_object_count;
 inline int area_count = 0;

@@ -7,7 +7,7 @@ bool listens_for(const prog_owner& owner, trigger_flag kind)
     if (owner.mob)
         return owner.mob->valid && has_trigger(*owner.mob, kind);
     if (owner.obj)
-        return owner.obj->valid && has_trigger(*owner.obj, kind);
+        return objects_listen_for(kind) && owner.obj->valid && has_trigger(*owner.obj, kind);
     return has_trigger(*owner.room, kind);
 }
 

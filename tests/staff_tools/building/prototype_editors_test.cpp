@@ -259,6 +259,28 @@ TEST_F(ProgramEditor, ObjectsInTheWorldHearAsTheirPrototypeNowSays)
     EXPECT_THAT(type(bob, "drop bread"), Not(HasSubstr("hums")));
 }
 
+// So do they for being handled and for being walked past or up to, each binding in turn.
+TEST_F(ProgramEditor, ObjectsInTheWorldAreHandledAndPassedAsTheirPrototypeNowSays)
+{
+    character& bob = player("Bob");
+    mobile(GUARD);
+    give(bob, KEY);
+    type_all({"opedit create 3700", "code", "obj echo The key rattles.", "@"});
+    struct row {
+        std::string_view binding, command;
+    };
+    for (const auto& [binding, command] :
+         {row{"drop all", "drop key"}, row{"get all", "get key"}, row{"exall 0", "north"},
+          row{"give all", "give key guard"}, row{"greet 100", "south"}}) {
+        type_all({"oedit 3024", format_text("addoprog 3700 %s", binding)});
+        if (command == "south")
+            type(bob, "north");
+        EXPECT_THAT(type(bob, command), HasSubstr("The key rattles.")) << binding;
+        type(ann(), "deloprog 0");
+    }
+    EXPECT_EQ(bob.in_room, &room(HALL));
+}
+
 TEST_F(Deleting, Refusals)
 {
     expect_answers({
