@@ -24,6 +24,14 @@ auto repeat_if_interrupted(auto operation)
     return result;
 }
 
+// Asking costs far less than an accept that finds nobody: the system builds the new socket and its file before it looks
+// at the queue, and tears them down again, which in the game's pass took some 50 microseconds each time.
+bool nobody_waits(int listener)
+{
+    pollfd asked{.fd = listener, .events = POLLIN, .revents = 0};
+    return repeat_if_interrupted([&] { return ::poll(&asked, 1, 0); }) == 0;
+}
+
 } // namespace
 
 int create_socket()
@@ -62,6 +70,10 @@ int listen_backlog()
 
 int accept_connection(int listener)
 {
+    if (nobody_waits(listener)) {
+        errno = EAGAIN;
+        return NO_SOCKET;
+    }
     const int socket = repeat_if_interrupted([&] { return ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC); });
     // The game gathers its output itself, so the last block of a long answer need not wait for more.
     if (socket != NO_SOCKET)
