@@ -6,6 +6,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace platform {
@@ -101,14 +102,19 @@ void close_socket(int socket)
     ::close(socket);
 }
 
+// Straight to the system rather than through the C library's recv and send: in a process with threads those are
+// points where a thread may be cancelled, and pay for it with two atomic operations on every call. No thread of the
+// game is ever cancelled, and these calls come a thousand times and more a pass.
 std::ptrdiff_t receive_bytes(int socket, std::span<char> buffer)
 {
-    return repeat_if_interrupted([&] { return ::recv(socket, buffer.data(), buffer.size(), 0); });
+    return repeat_if_interrupted(
+        [&] { return ::syscall(SYS_recvfrom, socket, buffer.data(), buffer.size(), 0, nullptr, nullptr); });
 }
 
 std::ptrdiff_t send_bytes(int socket, std::string_view bytes)
 {
-    return repeat_if_interrupted([&] { return ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); });
+    return repeat_if_interrupted(
+        [&] { return ::syscall(SYS_sendto, socket, bytes.data(), bytes.size(), MSG_NOSIGNAL, nullptr, 0); });
 }
 
 bool would_have_blocked()
