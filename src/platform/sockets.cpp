@@ -104,7 +104,9 @@ void close_socket(int socket)
 
 // Straight to the system rather than through the C library's recv and send: in a process with threads those are
 // points where a thread may be cancelled, and pay for it with two atomic operations on every call. No thread of the
-// game is ever cancelled, and these calls come a thousand times and more a pass.
+// game is ever cancelled, and these calls come a thousand times and more a pass. A system without these two call
+// numbers goes through the library.
+#if defined(SYS_recvfrom) && defined(SYS_sendto)
 std::ptrdiff_t receive_bytes(int socket, std::span<char> buffer)
 {
     return repeat_if_interrupted(
@@ -116,6 +118,17 @@ std::ptrdiff_t send_bytes(int socket, std::string_view bytes)
     return repeat_if_interrupted(
         [&] { return ::syscall(SYS_sendto, socket, bytes.data(), bytes.size(), MSG_NOSIGNAL, nullptr, 0); });
 }
+#else
+std::ptrdiff_t receive_bytes(int socket, std::span<char> buffer)
+{
+    return repeat_if_interrupted([&] { return ::recv(socket, buffer.data(), buffer.size(), 0); });
+}
+
+std::ptrdiff_t send_bytes(int socket, std::string_view bytes)
+{
+    return repeat_if_interrupted([&] { return ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); });
+}
+#endif
 
 bool would_have_blocked()
 {
