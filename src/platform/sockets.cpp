@@ -6,6 +6,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace platform {
@@ -22,6 +23,14 @@ auto repeat_if_interrupted(auto operation)
     while (result < 0 && errno == EINTR)
         result = operation();
     return result;
+}
+
+// Asking costs far less than an accept that finds nobody: the system builds the new socket and its file before it looks
+// at the queue, and tears them down again, which in the game's pass took some 50 microseconds each time.
+bool nobody_waits(int listener)
+{
+    pollfd asked{.fd = listener, .events = POLLIN, .revents = 0};
+    return repeat_if_interrupted([&] { return ::poll(&asked, 1, 0); }) == 0;
 }
 
 } // namespace
@@ -62,6 +71,10 @@ int listen_backlog()
 
 int accept_connection(int listener)
 {
+    if (nobody_waits(listener)) {
+        errno = EAGAIN;
+        return NO_SOCKET;
+    }
     const int socket = repeat_if_interrupted([&] { return ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC); });
     // The game gathers its output itself, so the last block of a long answer need not wait for more.
     if (socket != NO_SOCKET)
@@ -89,6 +102,23 @@ void close_socket(int socket)
     ::close(socket);
 }
 
+// Straight to the system rather than through the C library's recv and send: in a process with threads those are
+// points where a thread may be cancelled, and pay for it with two atomic operations on every call. No thread of the
+// game is ever cancelled, and these calls come a thousand times and more a pass. A system without these two call
+// numbers goes through the library.
+#if defined(SYS_recvfrom) && defined(SYS_sendto)
+std::ptrdiff_t receive_bytes(int socket, std::span<char> buffer)
+{
+    return repeat_if_interrupted(
+        [&] { return ::syscall(SYS_recvfrom, socket, buffer.data(), buffer.size(), 0, nullptr, nullptr); });
+}
+
+std::ptrdiff_t send_bytes(int socket, std::string_view bytes)
+{
+    return repeat_if_interrupted(
+        [&] { return ::syscall(SYS_sendto, socket, bytes.data(), bytes.size(), MSG_NOSIGNAL, nullptr, 0); });
+}
+#else
 std::ptrdiff_t receive_bytes(int socket, std::span<char> buffer)
 {
     return repeat_if_interrupted([&] { return ::recv(socket, buffer.data(), buffer.size(), 0); });
@@ -98,6 +128,7 @@ std::ptrdiff_t send_bytes(int socket, std::string_view bytes)
 {
     return repeat_if_interrupted([&] { return ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); });
 }
+#endif
 
 bool would_have_blocked()
 {

@@ -146,6 +146,24 @@ TEST_F(OpenFileLimit, WithNoHandleLeftNewcomersAreClosedAtOnceAndLoggedOnceAStre
     EXPECT_EQ(times_logged(log_text(), TURNED_AWAY), 2u);
 }
 
+// Out of handles, an accept fails even when nobody waits; a pass must not take that for a newcomer turned away.
+TEST_F(OpenFileLimit, AtTheLimitThePassesWithNobodyAtTheDoorTurnNobodyAway)
+{
+    ASSERT_TRUE(platform::open_reserve_file());
+    leave_free(4);
+    fill_every_handle();
+    accept_everybody();
+    accept_everybody();
+    EXPECT_EQ(times_logged(log_text(), TURNED_AWAY), 0u);
+
+    close(filler.back()); // for the newcomer's own end
+    filler.pop_back();
+    const int first = newcomer();
+    accept_everybody();
+    EXPECT_TRUE(closed_by_server(first));
+    EXPECT_EQ(times_logged(log_text(), TURNED_AWAY), 1u);
+}
+
 TEST_F(OpenFileLimit, ACrowdLeavesTheHandlesThatASaveBesideTheGameNeeds)
 {
     constexpr int CROWD = 40;
