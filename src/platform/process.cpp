@@ -1,9 +1,15 @@
 #include "platform/process.hpp"
 
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace platform {
 namespace {
@@ -54,6 +60,31 @@ std::optional<long> open_file_limit()
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return std::nullopt;
     return static_cast<long>(limit.rlim_cur);
+}
+
+void* zeroed_huge_page_block()
+{
+    // A mapping of its own, cut to a huge page's bounds: a block in the heap of malloc could pass its advice on to
+    // the heap that grows beyond it, and put the small allocations there on huge pages too.
+    const std::size_t reserved = 2 * HUGE_PAGE_SIZE;
+    void* mapping = ::mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED)
+        return nullptr;
+    auto* const start = static_cast<char*>(mapping);
+    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(start);
+    char* const block = start + (HUGE_PAGE_SIZE - address % HUGE_PAGE_SIZE) % HUGE_PAGE_SIZE;
+    if (block != start)
+        ::munmap(start, block - start);
+    if (block + HUGE_PAGE_SIZE != start + reserved)
+        ::munmap(block + HUGE_PAGE_SIZE, start + reserved - (block + HUGE_PAGE_SIZE));
+
+    // Only advice: where the system has no huge pages to give, the block stays on small ones.
+    ::madvise(block, HUGE_PAGE_SIZE, MADV_HUGEPAGE);
+#ifdef __SANITIZE_ADDRESS__
+    // The leak checker looks for pointers in the heap, and the records here hold some.
+    __lsan_register_root_region(block, HUGE_PAGE_SIZE);
+#endif
+    return block; // a fresh mapping is zeroed
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -17,5 +18,11 @@ bool change_directory(const std::string& path);
 void raise_open_file_limit();
 // The number that no handle of this process may reach, as it stands now; none when there is no such limit.
 std::optional<long> open_file_limit();
+
+// The size of a huge page, and of the blocks that are asked to lie on one.
+constexpr std::size_t HUGE_PAGE_SIZE = 2 * 1024 * 1024;
+// Zeroed memory of HUGE_PAGE_SIZE bytes, on a huge page where the system gives one and on small pages where it does
+// not; null when there is no memory. Never given back.
+void* zeroed_huge_page_block();
 
 } // namespace platform

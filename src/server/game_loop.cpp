@@ -29,12 +29,67 @@ constexpr int64_t PULSE_MILLISECONDS = 1000 / PULSES_PER_SECOND;
 std::vector<descriptor*> connections;
 platform::readiness_set sockets;
 
-// Once the game is shutting down, nothing more happens in the pass.
-void for_each_open_connection(auto visit)
+// What a walk of the connections reads, beyond each connection itself.
+enum class walk_reads { connection, lag, prompt };
+
+// Always inlined, here and below: GCC takes a function that does nothing but prefetch for one without effects, and
+// drops its calls.
+[[gnu::always_inline]] inline void prefetch_record(const void* record, std::size_t size)
 {
-    for (std::size_t index = 0; index < connections.size() && !shutdown_requested; ++index)
+    constexpr std::size_t LINE = 64;
+    const auto* bytes = static_cast<const char*>(record);
+    for (std::size_t at = 0; at < size; at += LINE)
+        __builtin_prefetch(bytes + at);
+    __builtin_prefetch(bytes + size - 1); // a record need not start on a line
+}
+
+[[gnu::always_inline]] inline void prefetch_fields(const auto&... fields)
+{
+    (__builtin_prefetch(&fields), ...);
+}
+
+// A walk comes back to each connection and its character only after a thousand other commands and the pulse have
+// pushed them out of the caches, and it would wait for every record in turn. The connections are in an array, so
+// the records of those a few places ahead are asked for while this one is served, and the waits overlap. A stage
+// reads a pointer only out of a record that the stage before asked for an iteration or two earlier: the connection four
+// places ahead, the character of the one two ahead, what that character points at one ahead.
+template <walk_reads Reads>
+[[gnu::always_inline]] inline void read_ahead(std::size_t index)
+{
+    const auto ahead = [&](std::size_t places) {
+        return index + places < connections.size() ? connections[index + places] : nullptr;
+    };
+    if (const descriptor* d = ahead(4))
+        prefetch_record(d, sizeof *d);
+    if (Reads == walk_reads::connection)
+        return;
+
+    if (const descriptor* d = ahead(2); d && d->ch) {
+        const character& ch = *d->ch;
+        if (Reads == walk_reads::lag) {
+            prefetch_fields(ch.timer, ch.daze, *d->inbuf.data());
+        } else {
+            prefetch_fields(ch.act, ch.fighting, ch.pcdata, ch.prompt, ch.prefix, ch.char_class, ch.level, ch.hp,
+                            ch.exp, ch.comm, ch.quest_points);
+        }
+    }
+
+    if (const descriptor* d = ahead(1); Reads == walk_reads::prompt && d) {
+        __builtin_prefetch(d->outbuf.data() + d->outbuf.size());
+        if (d->ch && d->ch->pcdata)
+            __builtin_prefetch(&d->ch->pcdata->points);
+    }
+}
+
+// Once the game is shutting down, nothing more happens in the pass.
+template <walk_reads Reads = walk_reads::connection>
+[[gnu::always_inline]] inline void for_each_open_connection(auto visit)
+{
+    for (std::size_t index = 0; index < connections.size() && !shutdown_requested; ++index) {
+        read_ahead<Reads>(index);
         if (connections[index]->valid)
             visit(*connections[index], sockets[index]);
+    }
 }
 
 void accept_connections()
@@ -74,10 +129,12 @@ void drop_connection(descriptor& d)
     close_socket(d);
 }
 
-void drop_if_broken(descriptor& d, platform::readiness socket)
+// Seldom any: the answers of the poll are read first, so that the connections need not be.
+void drop_broken_connections()
 {
-    if (socket.broken)
-        drop_connection(d);
+    for (std::size_t index = 0; index < connections.size() && !shutdown_requested; ++index)
+        if (sockets[index].broken && connections[index]->valid)
+            drop_connection(*connections[index]);
 }
 
 void drop_if_overflowed(descriptor& d, platform::readiness)
@@ -166,10 +223,10 @@ void run_game_pass()
     accept_connections();
     close_silent_connections();
     poll_connections();
-    for_each_open_connection(drop_if_broken);
-    for_each_open_connection(take_input);
+    drop_broken_connections();
+    for_each_open_connection<walk_reads::lag>(take_input);
     pulse_update();
-    for_each_open_connection(send_output);
+    for_each_open_connection<walk_reads::prompt>(send_output);
     for_each_open_connection(drop_if_overflowed);
     reclaim_recycled_records();
 }

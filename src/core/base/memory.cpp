@@ -1,6 +1,7 @@
 #include "core/base/memory.hpp"
 
 #include "core/base/log.hpp"
+#include "platform/process.hpp"
 
 #include <algorithm>
 #include <array>
@@ -23,11 +24,14 @@ struct block_header {
     std::uintptr_t word;
 };
 
-// Chained only so that leak checkers can see that the older blocks are still held.
+// Chained only so that leak checkers can see that the older blocks are still held. A block fills a huge page: the
+// records lie scattered over the blocks, and a pass reads a few fields of thousands of them, which on small pages
+// would cost a walk of the page tables for nearly every record, besides the read itself.
 struct permanent_block {
     permanent_block* older;
     std::byte bytes[PERM_BLOCK_SIZE];
 };
+static_assert(sizeof(permanent_block) == platform::HUGE_PAGE_SIZE);
 
 permanent_block* perm_block = nullptr;
 std::size_t perm_block_used = 0;
@@ -58,7 +62,11 @@ void* alloc_perm(std::size_t size)
         exit_with_bug("Alloc_perm: %d too large.", size);
 
     if (!perm_block || perm_block_used + size > PERM_BLOCK_SIZE) {
-        auto* fresh = static_cast<permanent_block*>(zeroed_or_exit(sizeof(permanent_block)));
+        auto* fresh = static_cast<permanent_block*>(platform::zeroed_huge_page_block());
+        if (!fresh) {
+            log_system_error("Alloc_perm");
+            std::exit(1);
+        }
         fresh->older = perm_block;
         perm_block = fresh;
         perm_block_used = 0;

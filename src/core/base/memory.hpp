@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-constexpr std::size_t PERM_BLOCK_SIZE = 128 * 1024;
+constexpr std::size_t PERM_BLOCK_SIZE = 2 * 1024 * 1024 - sizeof(void*);
 
 // Figures of the staff memory report.
 inline int perm_block_count = 0;

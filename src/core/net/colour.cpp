@@ -96,15 +96,21 @@ void colour_expander::append(std::string_view piece)
     // Room for the worst case, a code in every two bytes, without a look at the room before each byte.
     if (used_ + MOST_PER_BYTE * (end - at) + sizeof(padded_sequence::bytes) > BUFFER_SIZE)
         spill();
+    // Counted in a local: as far as the compiler knows, a byte stored into the buffer could change `used_`, which
+    // it would then load and store again for every byte.
+    std::size_t used = used_;
     for (; at != end; ++at) {
         if (*at != COLOUR_MARK) {
-            buffer_[used_++] = *at;
+            buffer_[used++] = *at;
         } else if (at + 1 == end) {
             mark_pending_ = true;
         } else {
+            used_ = used;
             put_code(*++at);
+            used = used_;
         }
     }
+    used_ = used;
 }
 
 void colour_expander::finish()
