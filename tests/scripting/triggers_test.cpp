@@ -95,6 +95,32 @@ TEST_F(Triggers, TheFirstExitProgramTakesTheMove)
     EXPECT_EQ(ann->in_room, &room(HALL));
 }
 
+// An object's program is heard by the copies that come into the world after it was bound, and not by those gone.
+TEST_F(Triggers, ArrivalAndExitProgramsFollowTheObjectsInTheWorld)
+{
+    object& first_bag = place(BAG);
+    mark(first_bag, TRIGGER_GRALL, "101", "greet");
+    mark(first_bag, TRIGGER_EXALL, "2", "exit");
+    extract_obj(first_bag);
+    const auto walks_unheard_into = [](std::string_view room_name) {
+        return AllOf(HasSubstr(room_name), Not(HasSubstr("<greet:")), Not(HasSubstr("<exit:")));
+    };
+    EXPECT_THAT(type(*ann, "north"), walks_unheard_into("The Garden"));
+    EXPECT_THAT(type(*ann, "south"), walks_unheard_into("The Hall"));
+
+    object& carried = give(*ann, BAG);
+    EXPECT_THAT(type(*ann, "north"), HasSubstr("<greet:Ann>"));
+    EXPECT_EQ(type(*ann, "south"), "<exit:Ann>\n\r");
+    extract_obj(carried);
+    EXPECT_THAT(type(*ann, "south"), walks_unheard_into("The Hall"));
+
+    object& lying = place(BAG, GARDEN);
+    EXPECT_THAT(type(*ann, "north"), HasSubstr("<greet:Ann>"));
+    EXPECT_EQ(type(*ann, "south"), "<exit:Ann>\n\r");
+    extract_obj(lying);
+    EXPECT_THAT(type(*ann, "south"), walks_unheard_into("The Hall"));
+}
+
 TEST_F(Triggers, HandlingObjectsAndMoney)
 {
     object& sword = place(SWORD);
