@@ -1,5 +1,6 @@
 #include "platform/process.hpp"
 
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -78,8 +79,11 @@ void* zeroed_huge_page_block()
     if (block + HUGE_PAGE_SIZE != start + reserved)
         ::munmap(block + HUGE_PAGE_SIZE, start + reserved - (block + HUGE_PAGE_SIZE));
 
-    // Only advice: where the system has no huge pages to give, the block stays on small ones.
+    // Only advice: where the system has no huge pages to give, the block stays on small ones, and the error of the
+    // advice is nobody's concern.
+    const int error = errno;
     ::madvise(block, HUGE_PAGE_SIZE, MADV_HUGEPAGE);
+    errno = error;
 #ifdef __SANITIZE_ADDRESS__
     // The leak checker looks for pointers in the heap, and the records here hold some.
     __lsan_register_root_region(block, HUGE_PAGE_SIZE);

@@ -24,9 +24,9 @@ struct block_header {
     std::uintptr_t word;
 };
 
-// Chained only so that leak checkers can see that the older blocks are still held. A block fills a huge page: the
-// records lie scattered over the blocks, and a pass reads a few fields of thousands of them, which on small pages
-// would cost a walk of the page tables for nearly every record, besides the read itself.
+// Chained, so that every block can be found from the newest one; the leak checker is told of each as it is made. A
+// block fills a huge page: the records lie scattered over the blocks, and a pass reads a few fields of thousands of
+// them, which on small pages would cost a walk of the page tables for nearly every record, besides the read itself.
 struct permanent_block {
     permanent_block* older;
     std::byte bytes[PERM_BLOCK_SIZE];
