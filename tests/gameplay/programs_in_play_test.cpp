@@ -25,7 +25,9 @@ void attach(auto& prototype, list<prog_entry>& programs, trigger_flag kind, std:
 
 void attach(mob_index& owner, trigger_flag kind, std::string_view phrase, std::string_view code)
 {
+    const flags<trigger_flag> before = owner.trigger_flags;
     attach(owner, owner.mprogs, kind, phrase, code);
+    recount_listeners(owner, before);
 }
 
 void attach(obj_index& owner, trigger_flag kind, std::string_view phrase, std::string_view code)

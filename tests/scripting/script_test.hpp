@@ -46,7 +46,10 @@ protected:
             holder.trigger_flags.set(trigger);
         };
         if (owner.mob) {
-            add(*owner.mob->mob_index, owner.mob->mob_index->mprogs);
+            mob_index& prototype = *owner.mob->mob_index;
+            const flags<trigger_flag> before = prototype.trigger_flags;
+            add(prototype, prototype.mprogs);
+            recount_listeners(prototype, before);
         } else if (owner.obj) {
             obj_index& prototype = *owner.obj->obj_index;
             const flags<trigger_flag> before = prototype.trigger_flags;

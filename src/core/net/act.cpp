@@ -155,7 +155,8 @@ private:
 
     void offer_to_mobile(character& mob)
     {
-        if (!act_triggers_on || !has_trigger(mob, TRIGGER_ACT))
+        // The count spares a walk of the room the mobiles' prototypes while no mobile anywhere has an act program.
+        if (!act_triggers_on || !mobiles_listen_for_act() || !has_trigger(mob, TRIGGER_ACT))
             return;
         compose_for(mob);
         run_trigger(sentence_, mob, first_, second_);

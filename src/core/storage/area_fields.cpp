@@ -335,7 +335,9 @@ void read_exit(text_reader& file, room_index& room, int door)
 
 void read_trigger(text_reader& file, mob_index& mob)
 {
+    const flags<trigger_flag> before = mob.trigger_flags;
     read_binding(file, mob.mprogs, mob.trigger_flags, mprog_trigger_names, "MOBprogs: invalid trigger.");
+    recount_listeners(mob, before);
 }
 
 void read_trigger(text_reader& file, obj_index& obj)

@@ -247,7 +247,7 @@ character* spawn_mobile(mob_index* prototype)
     mob.position = mob.start_pos;
 
     char_list.push_front(mob);
-    ++prototype->active;
+    count_instance(*prototype, 1);
     ++mobile_count;
     return &mob;
 }
@@ -328,6 +328,24 @@ bool objects_listen_for(trigger_flag kind)
 {
     const auto row = std::ranges::find(COUNTED_KINDS, kind, &counted_kind::kind);
     return row == COUNTED_KINDS.end() || listening_object_count.*row->count != 0;
+}
+
+void count_instance(mob_index& prototype, int change)
+{
+    prototype.active += change;
+    if (prototype.trigger_flags.has(TRIGGER_ACT))
+        acting_mobile_count += change;
+}
+
+void recount_listeners(const mob_index& prototype, flags<trigger_flag> before)
+{
+    const int change = int{prototype.trigger_flags.has(TRIGGER_ACT)} - int{before.has(TRIGGER_ACT)};
+    acting_mobile_count += change * prototype.active;
+}
+
+bool mobiles_listen_for_act()
+{
+    return acting_mobile_count != 0;
 }
 
 void duplicate_object(const object& parent, object& clone)

@@ -15,6 +15,11 @@ void recount_listeners(const obj_index& prototype, flags<trigger_flag> before);
 // Whether any object in the world has a program of that kind; true for a kind that listening_object_count leaves out.
 bool objects_listen_for(trigger_flag kind);
 
+// The same for mobiles on char_list, whose act programs are counted in acting_mobile_count.
+void count_instance(mob_index& prototype, int change);
+void recount_listeners(const mob_index& prototype, flags<trigger_flag> before);
+bool mobiles_listen_for_act();
+
 // The clone is a fresh instance of the parent's prototype.
 void duplicate_mobile(const character& parent, character& clone);
 void duplicate_object(const object& parent, object& clone);

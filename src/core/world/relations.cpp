@@ -441,7 +441,7 @@ void extract_char(character& ch, bool pull)
         return char_to_room(ch, temple_of(ch));
 
     if (ch.mob_index)
-        --ch.mob_index->active;
+        count_instance(*ch.mob_index, -1);
     if (!char_list.remove(ch))
         return log_bug("Extract_char: char not found.");
     recycle_char(ch);

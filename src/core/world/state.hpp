@@ -116,6 +116,9 @@ struct listening_objects {
     int exall = 0;
 };
 inline listening_objects listening_object_count;
+// The mobiles on char_list whose prototype has an act program. While it is zero, no mobile needs to be offered what
+// `act` tells a room.
+inline int acting_mobile_count = 0;
 inline int area_count = 0;
 inline int room_count = 0;
 inline int exit_count = 0;

@@ -71,12 +71,15 @@ constexpr binding_kind binding_kinds[] = {
     },
 };
 
-// The objects in the world are counted as listening as their prototype's flags say, so every change goes through here.
+// The objects and mobiles in the world are counted as listening as their prototype's flags say, so every change goes
+// through here.
 void change_triggers(const binding_owner& owner, flags<trigger_flag> triggers)
 {
     const flags<trigger_flag> before = std::exchange(owner.trigger_flags, triggers);
     if (owner.prototype)
         recount_listeners(*owner.prototype, before);
+    if (owner.mobile)
+        recount_listeners(*owner.mobile, before);
 }
 
 // Programs are never deleted, so only a new binding ties areas.

@@ -5,7 +5,7 @@
 // The programs that are bound to a prototype or room, as the editors handle them. Whatever changes them keeps
 // `trigger_flags` true and ties the owner's area to that of each program.
 struct binding_owner {
-    binding_owner(mob_index& mob) : binding_owner(PROG_MOBILE, mob, mob.mprogs) {}
+    binding_owner(mob_index& mob) : binding_owner(PROG_MOBILE, mob, mob.mprogs) { mobile = &mob; }
     binding_owner(obj_index& obj) : binding_owner(PROG_OBJECT, obj, obj.oprogs) { prototype = &obj; }
     binding_owner(room_index& room) : binding_owner(PROG_ROOM, room, room.rprogs) {}
 
@@ -15,6 +15,7 @@ struct binding_owner {
     list<prog_entry>& bindings;
     flags<trigger_flag>& trigger_flags;
     obj_index* prototype = nullptr; // for an object prototype, whose instances may listen
+    mob_index* mobile = nullptr;    // for a mobile prototype, whose instances may listen
 
 private:
     binding_owner(prog_owner_kind owner_kind, auto& record, list<prog_entry>& entries)

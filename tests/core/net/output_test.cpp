@@ -311,7 +311,12 @@ void bind_act_program(list<prog_entry>& bindings, flags<trigger_flag>& kinds, st
     binding.phrase = phrase;
     binding.code = code;
     bindings.push_front(binding);
-    kinds.set(TRIGGER_ACT);
+    const flags<trigger_flag> before = std::exchange(kinds, kinds | TRIGGER_ACT);
+    // A mobile prototype's instances that are already in the world now count as listening.
+    mob_index_hash.for_each([&](const mob_index& mob) {
+        if (&mob.trigger_flags == &kinds)
+            recount_listeners(mob, before);
+    });
 }
 
 } // namespace

@@ -66,8 +66,11 @@ protected:
         binding.trigger = trigger;
         binding.phrase = phrase;
         binding.code = code;
-        guard->mob_index->mprogs.push_front(binding);
-        guard->mob_index->trigger_flags.set(trigger);
+        mob_index& prototype = *guard->mob_index;
+        const flags<trigger_flag> before = prototype.trigger_flags;
+        prototype.mprogs.push_front(binding);
+        prototype.trigger_flags.set(trigger);
+        recount_listeners(prototype, before);
     }
 
     object& weapon(character& ch, int vnum, std::string_view keyword, int weapon_class, int location = WEAR_LOC_WIELDED)

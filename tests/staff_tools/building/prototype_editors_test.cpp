@@ -259,6 +259,30 @@ TEST_F(ProgramEditor, ObjectsInTheWorldHearAsTheirPrototypeNowSays)
     EXPECT_THAT(type(bob, "drop bread"), Not(HasSubstr("hums")));
 }
 
+// Mobiles are offered what happens in their room as their prototype's bindings now say, and only while in the world.
+TEST_F(ProgramEditor, MobilesInTheWorldSeeAsTheirPrototypeNowSays)
+{
+    character& bob = player("Bob");
+    character* rat = &mobile(RAT);
+    give(bob, BREAD);
+    type_all({"mpedit create 3700", "code", "mob echo The rat squeaks.", "@", "medit 3020", "addmprog 3700 act drops"});
+    EXPECT_EQ(acting_mobile_count, 1);
+    EXPECT_THAT(type(bob, "drop bread"), HasSubstr("The rat squeaks."));
+
+    extract_char(*rat, true);
+    EXPECT_EQ(acting_mobile_count, 0);
+    rat = &mobile(RAT);
+    mobile(RAT);
+    EXPECT_EQ(acting_mobile_count, 2);
+    type(bob, "get bread");
+    EXPECT_THAT(type(bob, "drop bread"), HasSubstr("The rat squeaks."));
+
+    type_all({"medit 3020", "delmprog 0"});
+    EXPECT_EQ(acting_mobile_count, 0);
+    type(bob, "get bread");
+    EXPECT_THAT(type(bob, "drop bread"), Not(HasSubstr("squeaks")));
+}
+
 // So do they for being handled and for being walked past or up to, each binding in turn.
 TEST_F(ProgramEditor, ObjectsInTheWorldAreHandledAndPassedAsTheirPrototypeNowSays)
 {
