@@ -9,7 +9,10 @@
 #include "platform/sockets.hpp"
 #include "server_process.hpp"
 
+#include <array>
 #include <functional>
+#include <netinet/in.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -23,6 +26,8 @@ constexpr std::size_t FLOOR_REPLY_SIZE = 400;
 // The players with cheap hashes are numbered from 0, those with real ones from here.
 constexpr int FIRST_REAL = 2000;
 
+constexpr int PROBE_PATIENCE_MS = 10000;
+
 struct trial_result {
     double last_in;
     double speakers_p99 = 0;
@@ -30,6 +35,24 @@ struct trial_result {
 };
 
 using trial = std::function<trial_result(crowd& players, const child_process& server)>;
+
+// A crowd that came the moment the server had booted would be taken by the first pass or by the second, whichever way a
+// race of a fraction of a millisecond between the two processes went, and its last login would move by a whole pulse
+// from one run to the next. So the first players of a trial come at the same point of the pulse in every run: just
+// after a pass has answered a probe, when the next look at the door is furthest off.
+void wait_for_the_end_of_a_pass(int port)
+{
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const int probe = platform::create_socket();
+    require(connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0, "cannot connect");
+    // The game answers with its first question, the floor with its reply; either comes as the pass ends.
+    platform::send_bytes(probe, "\n");
+    pollfd answer{.fd = probe, .events = POLLIN, .revents = 0};
+    std::array<char, 1024> block;
+    require(poll(&answer, 1, PROBE_PATIENCE_MS) == 1 && platform::receive_bytes(probe, block) > 0,
+            "the probe had no answer");
+    platform::close_socket(probe);
+}
 
 trial_result on_game(const std::string& executable, const std::string& game_folder, const trial& run)
 {
@@ -42,6 +65,7 @@ trial_result on_game(const std::string& executable, const std::string& game_fold
     for (; platform::file_exists(handover_file); usleep(1000))
         require(server.is_running(), "the server did not boot");
 
+    wait_for_the_end_of_a_pass(door.port);
     crowd players{door.port, false};
     return run(players, server);
 }
@@ -52,6 +76,7 @@ trial_result on_floor(const trial& run)
     const child_process server{[&] { serve_floor(door.socket, FLOOR_REPLY_SIZE); }};
     platform::close_socket(door.socket);
 
+    wait_for_the_end_of_a_pass(door.port);
     crowd players{door.port, true};
     return run(players, server);
 }
