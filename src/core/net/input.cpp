@@ -5,13 +5,14 @@
 #include "core/net/connection.hpp"
 #include "platform/sockets.hpp"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::size_t INPUT_LIMIT = 1014; // bytes that may wait
 constexpr std::size_t LINE_LIMIT = 254;
 constexpr int SPAM_LIMIT = 25;
 
-constexpr std::string_view LINE_ENDS = "\n\r";
 constexpr std::string_view LID_MESSAGE = "\n\r*** PUT A LID ON IT!!! ***\n\r";
 constexpr char REPEAT_MARK = '!';
 constexpr std::string_view EMPTY_LINE = " "; // an empty line still counts as one
@@ -66,6 +67,25 @@ bool take_speedwalk_step(descriptor& d)
     return false;
 }
 
+bool is_line_end(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+// Where the first line end at or after `from` is, or the first byte past the line ends there; npos without one. Plain
+// loops, because the library looks each byte up in a set of bytes with a call of its own.
+std::size_t find_line_end(std::string_view bytes, std::size_t from = 0)
+{
+    const auto end = std::find_if(bytes.begin() + from, bytes.end(), is_line_end);
+    return end == bytes.end() ? bytes.npos : static_cast<std::size_t>(end - bytes.begin());
+}
+
+std::size_t skip_line_ends(std::string_view bytes, std::size_t from)
+{
+    const auto next = std::find_if_not(bytes.begin() + from, bytes.end(), is_line_end);
+    return next == bytes.end() ? bytes.npos : static_cast<std::size_t>(next - bytes.begin());
+}
+
 bool is_printable(char c)
 {
     return c >= ' ' && c <= '~';
@@ -80,37 +100,57 @@ void type_into(std::string& line, char c)
         line += c;
 }
 
+// As `type_into` for each byte in turn; the runs of printable bytes, which are nearly all of a line, go in at once.
+void type_all(std::string& line, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const auto printable_end = std::find_if_not(bytes.begin(), bytes.end(), is_printable);
+        line.append(bytes.begin(), printable_end);
+        bytes.remove_prefix(static_cast<std::size_t>(printable_end - bytes.begin()));
+        if (!bytes.empty()) {
+            type_into(line, bytes.front());
+            bytes.remove_prefix(1);
+        }
+    }
+}
+
 // Moves the first `length` bytes of the input, as the typist sees them, into `command_line`.
 void cut_line(descriptor& d, std::size_t length)
 {
     std::string& line = d.command_line;
-    for (const char c : std::string_view{d.inbuf}.substr(0, length)) {
-        if (line.size() == LINE_LIMIT) {
-            write_to_descriptor(d.socket, "Line too long.\n\r");
-            d.inbuf.clear();
-            return;
+    const std::string_view sent = std::string_view{d.inbuf}.substr(0, length);
+    // As typed, a line is never longer than as sent: one that fits as sent cannot be cut.
+    if (line.size() + length <= LINE_LIMIT) {
+        type_all(line, sent);
+    } else {
+        for (const char c : sent) {
+            if (line.size() == LINE_LIMIT) {
+                write_to_descriptor(d.socket, "Line too long.\n\r");
+                d.inbuf.clear();
+                return;
+            }
+            type_into(line, c);
         }
-        type_into(line, c);
     }
-    d.inbuf.erase(0, d.inbuf.find_first_not_of(LINE_ENDS, length));
+    d.inbuf.erase(0, skip_line_ends(d.inbuf, length));
 }
 
 // Adds what arrived to the input, less what is left of a line that was cut short. True when it ends a line.
 bool take_in(descriptor& d, std::string_view bytes)
 {
     if (d.skipping_line) {
-        const std::size_t line_end = bytes.find_first_of(LINE_ENDS);
+        const std::size_t line_end = find_line_end(bytes);
         if (line_end == bytes.npos)
             return false;
         d.skipping_line = false;
-        bytes.remove_prefix(std::min(bytes.find_first_not_of(LINE_ENDS, line_end), bytes.size()));
+        bytes.remove_prefix(std::min(skip_line_ends(bytes, line_end), bytes.size()));
         if (bytes.empty())
             return true;
     }
     d.inbuf += bytes;
     // The bytes are what the input now ends with; asked of them rather than of the input, the question need not wait
     // for the copy to land.
-    return LINE_ENDS.find(bytes.back()) != LINE_ENDS.npos;
+    return is_line_end(bytes.back());
 }
 
 // The input is full and has no line end: one line longer than the input can hold is being typed. What the typist has
@@ -173,14 +213,13 @@ bool awaits_password(const descriptor& d)
 
 std::optional<std::string> waiting_line(const descriptor& d)
 {
-    const std::size_t length = d.inbuf.find_first_of(LINE_ENDS);
+    const std::size_t length = find_line_end(d.inbuf);
     // Shorter than the limit as sent, it is shorter as typed, and so it cannot be cut with a message.
     if (!d.run_buffer.empty() || length == d.inbuf.npos || length >= LINE_LIMIT)
         return std::nullopt;
 
     std::string line;
-    for (const char c : std::string_view{d.inbuf}.substr(0, length))
-        type_into(line, c);
+    type_all(line, std::string_view{d.inbuf}.substr(0, length));
     return line.empty() ? std::string{EMPTY_LINE} : line;
 }
 
@@ -216,7 +255,7 @@ bool read_from_descriptor(descriptor& d)
     }
 
     // Lines that wait are taken one a pass, unless the typist is held back: then the guard above closes the connection.
-    if (d.inbuf.size() >= INPUT_LIMIT && d.inbuf.find_first_of(LINE_ENDS) == d.inbuf.npos)
+    if (d.inbuf.size() >= INPUT_LIMIT && find_line_end(d.inbuf) == d.inbuf.npos)
         make_room_in_line(d);
     return true;
 }
@@ -226,7 +265,7 @@ void assemble_input_line(descriptor& d)
     if (!d.command_line.empty() || take_speedwalk_step(d))
         return;
 
-    const std::size_t length = d.inbuf.find_first_of(LINE_ENDS);
+    const std::size_t length = find_line_end(d.inbuf);
     if (length == d.inbuf.npos)
         return;
 

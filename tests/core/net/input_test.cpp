@@ -47,8 +47,14 @@ TEST_F(Input, BytesAreCutIntoPrintableLines)
         EXPECT_EQ(lines_from(d, bytes), expected);
     EXPECT_EQ(heard(d), "");
 
-    EXPECT_EQ(lines_from(d, std::string(300, 'b') + "\ntyped ahead\n"), lines{std::string(254, 'b')});
-    EXPECT_EQ(heard(d), "Line too long.\n\r");
+    // A line is cut where it reaches the limit as typed, even when a backspace sent later would have shortened it.
+    for (const std::string& bytes :
+         {std::string(300, 'b') + "\ntyped ahead\n", std::string(254, 'b') + "\b\b\ntyped ahead\n"}) {
+        EXPECT_EQ(lines_from(d, bytes), lines{std::string(254, 'b')});
+        EXPECT_EQ(heard(d), "Line too long.\n\r");
+    }
+    EXPECT_EQ(lines_from(d, std::string(253, 'c') + "\b\bd\n"), lines{std::string(251, 'c') + "d"});
+    EXPECT_EQ(heard(d), "");
 }
 
 TEST_F(Input, PasswordsAreNeitherRememberedNorRepeated)
