@@ -48,11 +48,53 @@ enum class walk_reads { connection, lag, prompt };
     (__builtin_prefetch(&fields), ...);
 }
 
+// What a search of a list of objects by name reads of the first.
+[[gnu::always_inline]] inline void prefetch_object(const object* obj)
+{
+    if (obj)
+        prefetch_fields(static_cast<const list_node<in_place>&>(*obj), obj->name, obj->extra_flags);
+}
+
+// A connection that got input, or has some waiting, is likely to run a command. Its start reads the line's buffers,
+// the character's place, trust, name and prefix, its aliases, and the room's vnum and name; many a command then looks
+// through what the room or the character holds, beginning with the first. These are asked for only for such
+// connections, and what the character points at only once it is known not to sit the pulse out: for the others they
+// would be fetched for nothing.
+[[gnu::always_inline]] inline void read_ahead_for_command(std::size_t index, const auto& ahead)
+{
+    const auto typist = [&](std::size_t places) -> const descriptor* {
+        const descriptor* d = ahead(places);
+        const bool typed = d && (sockets[index + places].readable || !d->inbuf.empty() || !d->command_line.empty());
+        return typed && d->connected == CONN_PLAYING && d->ch ? d : nullptr;
+    };
+    const auto commander = [&](std::size_t places) -> const character* {
+        const descriptor* d = typist(places);
+        return d && d->ch->wait <= 0 ? d->ch : nullptr;
+    };
+
+    if (const descriptor* d = typist(2)) {
+        const character& ch = *d->ch;
+        prefetch_fields(*d->command_line.data(), *d->last_line.data());
+        prefetch_fields(ch.act, ch.in_room, ch.pcdata, ch.name, ch.prefix, ch.trust, ch.affected_by, ch.carrying);
+    }
+    if (const character* ch = commander(1)) {
+        if (const room_index* room = ch->in_room)
+            prefetch_fields(room->vnum, room->name, room->characters, room->contents);
+        if (ch->pcdata)
+            prefetch_fields(ch->pcdata->alias.front());
+        __builtin_prefetch(ch->name.view().data());
+        prefetch_object(ch->carrying.first());
+    }
+    if (const character* ch = commander(0); ch && ch->in_room)
+        prefetch_object(ch->in_room->contents.first());
+}
+
 // A walk comes back to each connection and its character only after a thousand other commands and the pulse have
 // pushed them out of the caches, and it would wait for every record in turn. The connections are in an array, so
 // the records of those a few places ahead are asked for while this one is served, and the waits overlap. A stage
 // reads a pointer only out of a record that the stage before asked for an iteration or two earlier: the connection four
-// places ahead, the character of the one two ahead, what that character points at one ahead.
+// places ahead, the character of the one two ahead, what that character points at one ahead, and for a command, what
+// its room points at in its own turn.
 template <walk_reads Reads>
 [[gnu::always_inline]] inline void read_ahead(std::size_t index)
 {
@@ -73,6 +115,8 @@ template <walk_reads Reads>
                             ch.exp, ch.comm, ch.quest_points);
         }
     }
+    if (Reads == walk_reads::lag)
+        read_ahead_for_command(index, ahead);
 
     if (const descriptor* d = ahead(1); Reads == walk_reads::prompt && d) {
         __builtin_prefetch(d->outbuf.data() + d->outbuf.size());
