@@ -72,14 +72,17 @@ bool is_line_end(char c)
     return c == '\n' || c == '\r';
 }
 
-// Where the first line end at or after `from` is, or the first byte past the line ends there; npos without one. Plain
-// loops, because the library looks each byte up in a set of bytes with a call of its own.
-std::size_t find_line_end(std::string_view bytes, std::size_t from = 0)
+// Both searches test each byte against the two line ends directly: searching for or past a set of bytes makes a library
+// call for every byte, to look it up in the set.
+
+// Where the first line end is; npos without one.
+std::size_t find_line_end(std::string_view bytes)
 {
-    const auto end = std::find_if(bytes.begin() + from, bytes.end(), is_line_end);
+    const auto end = std::find_if(bytes.begin(), bytes.end(), is_line_end);
     return end == bytes.end() ? bytes.npos : static_cast<std::size_t>(end - bytes.begin());
 }
 
+// Where the first byte at or after `from` that is not a line end is; npos without one.
 std::size_t skip_line_ends(std::string_view bytes, std::size_t from)
 {
     const auto next = std::find_if_not(bytes.begin() + from, bytes.end(), is_line_end);
