@@ -65,27 +65,23 @@ bool sees_room_number(const character& ch, const area& region)
 
 void show_room(character& ch, bool on_arrival)
 {
-    constexpr std::size_t HEADING_AND_EXITS_SIZE = 256;
-
     const room_index& room = *ch.in_room;
     const bool brief = on_arrival && (is_npc(ch) || ch.comm.has(COMM_BRIEF));
     const bool running = !ch.desc->run_buffer.empty();
+    const bool described = !brief && !running;
+    const bool shows_exits = is_player(ch) && ch.act.has(PLR_AUTOEXIT);
 
-    std::string view;
-    view.reserve(room.description.size() + HEADING_AND_EXITS_SIZE);
-    append_format(view, "{g%s{x", room.name);
+    std::string number;
     if (sees_room_number(ch, *room.area))
-        append_format(view, " ||{gRoom %d{x", room.vnum);
-    view += "{x\n\r";
-    if (!brief && !running)
-        append_format(view, "{w  %s{x", room.description);
-    if (is_player(ch) && ch.act.has(PLR_AUTOEXIT)) {
-        view += "\n\r";
-        append_exit_line(view, ch);
+        append_format(number, " ||{gRoom %d{x", room.vnum);
+    std::string exits;
+    if (shows_exits) {
+        exits += "\n\r";
+        append_exit_line(exits, ch);
     }
-    view += "{g";
-
-    text_to_char(view, ch);
+    // The name and the description go from the room straight into the output, without a copy on the way.
+    format_to_char(ch, "{g%s{x%s{x\n\r%s%s%s%s{g", room.name, number, described ? "{w  " : "",
+                   described ? room.description.view() : empty_string, described ? "{x" : "", exits);
     show_object_list(room.contents, ch, false, false);
     text_to_char("{x{g", ch);
     show_room_occupants(room.characters, ch);
