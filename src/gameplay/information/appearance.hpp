@@ -11,5 +11,8 @@ void show_object_list(const content_list& objects, character& viewer, bool short
 // A line of an equipment list.
 void show_worn_object(const object& obj, const character& viewer);
 
+// Asks for what show_object_list and show_room_occupants read of the room's objects and occupants, so that it has come
+// in by the time they read it.
+void read_ahead_room(const room_index& room);
 void show_room_occupants(const occupant_list& occupants, const character& viewer);
 void show_char_closely(character& victim, character& viewer);

@@ -63,6 +63,28 @@ bool sees_room_number(const character& ch, const area& region)
            builders.find("All") != builders.npos;
 }
 
+// A look reads the texts of a room, the rooms beyond its exits and the records of what lies and stands in it, nearly
+// all of them cold in the cache. Asked for together before any is read, their waits overlap instead of coming one
+// after another. These are inlined on purpose: GCC counts a function that does nothing but prefetch as one without
+// effects, and drops the calls to it.
+[[gnu::always_inline]] inline void ask_for_text(std::string_view text)
+{
+    constexpr std::size_t LINE = 64;
+    constexpr std::size_t MOST = 1024; // the processor reads on ahead by itself
+    for (std::size_t at = 0; at < std::min(text.size(), MOST); at += LINE)
+        __builtin_prefetch(text.data() + at);
+}
+
+[[gnu::always_inline]] inline void ask_for_rooms_beyond(const room_index& room)
+{
+    for (const room_exit* exit : room.exits) {
+        if (exit && exit->to_room) {
+            __builtin_prefetch(&exit->to_room->room_flags);
+            __builtin_prefetch(&exit->to_room->clan);
+        }
+    }
+}
+
 void show_room(character& ch, bool on_arrival)
 {
     const room_index& room = *ch.in_room;
@@ -70,6 +92,13 @@ void show_room(character& ch, bool on_arrival)
     const bool running = !ch.desc->run_buffer.empty();
     const bool described = !brief && !running;
     const bool shows_exits = is_player(ch) && ch.act.has(PLR_AUTOEXIT);
+
+    ask_for_text(room.name);
+    if (described)
+        ask_for_text(room.description);
+    if (shows_exits)
+        ask_for_rooms_beyond(room);
+    read_ahead_room(room);
 
     std::string number;
     if (sees_room_number(ch, *room.area))
