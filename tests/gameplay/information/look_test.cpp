@@ -28,6 +28,19 @@ TEST_F(Look, TheRoomShowsItsExitsObjectsAndOccupants)
     EXPECT_THAT(type(immortal("Zed"), "look"), StartsWith("The Hall ||Room 3001\n\r"));
 }
 
+// The heading, the description and the exits are one text: a mark that ends the description takes the code after it.
+TEST_F(Look, TheRoomIsExpandedAsOneText)
+{
+    auto& ann = player("Ann");
+    ann.act.set(PLR_AUTOEXIT);
+    ann.act.set(PLR_COLOUR);
+    room(HALL).description = "Ends in a mark {";
+
+    EXPECT_EQ(type(ann, "look"), "\033[0;32mThe Hall\033[0m\033[0m\n\r\033[0;37m  Ends in a mark {x\n\r"
+                                 "\033[1;30m[\033[1;30mExits:\033[0m north \033[0;33m<\033[0meast\033[0;33m>\033[0m"
+                                 "\033[1;30m]\033[0m\n\r\033[0;32m\033[0m\033[0;32m\033[0m");
+}
+
 TEST_F(Look, AFloorTooFullToShowIsCutAtAWholeLine)
 {
     auto& ann = player("Ann");
