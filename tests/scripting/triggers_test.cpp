@@ -39,6 +39,24 @@ TEST_F(Triggers, SpeechIsCaseSensitiveAndTheNewestBindingWins)
     EXPECT_THAT(type(*ann, "tell guard open up"), HasSubstr("<older:Ann>"));
 }
 
+// A mobile sees what happens only while awake, and hears what is said only at its ease.
+TEST_F(Triggers, AMobileSeesWhileAwakeAndHearsAtItsDefaultPosition)
+{
+    mark(*guard, TRIGGER_ACT, "waves", "saw");
+    mark(*guard, TRIGGER_SPEECH, "sesame", "heard");
+    const auto wave_and_say = [&] {
+        act("$n waves.", *ann, {}, {}, TO_ROOM);
+        const std::string saw = heard(*ann);
+        return saw + type(*ann, "say sesame");
+    };
+
+    EXPECT_THAT(wave_and_say(), AllOf(HasSubstr("<saw:Ann>"), HasSubstr("<heard:Ann>")));
+    guard->position = POSITION_RESTING;
+    EXPECT_THAT(wave_and_say(), AllOf(HasSubstr("<saw:Ann>"), Not(HasSubstr("<heard:"))));
+    guard->position = POSITION_SLEEPING;
+    EXPECT_THAT(wave_and_say(), none());
+}
+
 TEST_F(Triggers, MobilesHearAMessageAndThingsItsTemplate)
 {
     give(*ann, SWORD);

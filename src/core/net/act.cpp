@@ -69,10 +69,15 @@ public:
 
     void tell(character& reader, int min_position)
     {
+        // A mobile that nobody is switched into is asked nothing while no mobile listens: its position is never read,
+        // as its record is cold.
+        if (!reader.desc) {
+            if (mobiles_may_hear() && reader.position >= min_position)
+                offer_to_mobile(reader);
+            return;
+        }
         if (reader.position < min_position)
             return;
-        if (!reader.desc)
-            return offer_to_mobile(reader);
 
         compose_for(reader);
         // Colour is expanded twice, which matters only when the first time leaves a brace of a doubled one.
@@ -99,13 +104,17 @@ public:
     // Of what is carried, only the belongings of the actor and of those who came into the room before it listen.
     void offer_to_things_in(room_index& room)
     {
-        offer_to_objects(room.contents);
+        // While no object has an act program, nothing runs here that could bring one: one look at the count does for
+        // every list of the room.
+        if (objects_listen_for(TRIGGER_ACT)) {
+            offer_to_objects(room.contents);
 
-        bool reached_actor = false;
-        for (character& carrier : room.characters) {
-            reached_actor = reached_actor || &carrier == &actor_;
-            if (reached_actor)
-                offer_to_objects(carrier.carrying);
+            bool reached_actor = false;
+            for (character& carrier : room.characters) {
+                reached_actor = reached_actor || &carrier == &actor_;
+                if (reached_actor)
+                    offer_to_objects(carrier.carrying);
+            }
         }
 
         if (has_trigger(room, TRIGGER_ACT))
@@ -153,10 +162,12 @@ private:
         return code == 'p' || code == 't' ? first_ : act_arg{actor_};
     }
 
+    // The count spares a walk of the room the mobiles' prototypes while no mobile anywhere has an act program.
+    static bool mobiles_may_hear() { return act_triggers_on && mobiles_listen_for_act(); }
+
     void offer_to_mobile(character& mob)
     {
-        // The count spares a walk of the room the mobiles' prototypes while no mobile anywhere has an act program.
-        if (!act_triggers_on || !mobiles_listen_for_act() || !has_trigger(mob, TRIGGER_ACT))
+        if (!mobiles_may_hear() || !has_trigger(mob, TRIGGER_ACT))
             return;
         compose_for(mob);
         run_trigger(sentence_, mob, first_, second_);

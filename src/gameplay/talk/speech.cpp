@@ -23,7 +23,9 @@ public:
     void offer_to_room(room_index& room) const
     {
         for (character& occupant : room.characters) {
-            if (is_npc(occupant))
+            // Only a mobile has a prototype. Whether it is attentive is read only of one that could hear: its
+            // position and its prototype's are cold.
+            if (has_trigger(occupant, TRIGGER_SPEECH | TRIGGER_REGEX))
                 offer_to_mobile(occupant, occupant.position == occupant.mob_index->default_pos);
             offer_to_objects(occupant.carrying);
         }
