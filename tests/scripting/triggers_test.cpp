@@ -55,6 +55,13 @@ TEST_F(Triggers, AMobileSeesWhileAwakeAndHearsAtItsDefaultPosition)
     EXPECT_THAT(wave_and_say(), AllOf(HasSubstr("<saw:Ann>"), Not(HasSubstr("<heard:"))));
     guard->position = POSITION_SLEEPING;
     EXPECT_THAT(wave_and_say(), none());
+
+    // Its ease is where it rests by nature, not the highest it can be at.
+    guard->mob_index->default_pos = POSITION_RESTING;
+    guard->position = POSITION_STANDING;
+    EXPECT_THAT(wave_and_say(), AllOf(HasSubstr("<saw:Ann>"), Not(HasSubstr("<heard:"))));
+    guard->position = POSITION_RESTING;
+    EXPECT_THAT(wave_and_say(), AllOf(HasSubstr("<saw:Ann>"), HasSubstr("<heard:Ann>")));
 }
 
 TEST_F(Triggers, MobilesHearAMessageAndThingsItsTemplate)
