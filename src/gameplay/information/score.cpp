@@ -226,9 +226,32 @@ void show_resistances(const character& ch, const character& reader, const sheet_
     text_to_char(style.resistance_rule, reader);
 }
 
+// Always inlined: GCC takes a function that does nothing but prefetch for one without effects, and drops its calls.
+[[gnu::always_inline]] inline void prefetch_fields(const auto&... fields)
+{
+    (__builtin_prefetch(&fields), ...);
+}
+
+// The sheet reads figures from most of the character's record and from several parts of its player data, which the
+// commands of everyone else have pushed out of the caches. Read one by one between the lines being written, each
+// would be waited for in turn; asked for all at once, the waits overlap.
+[[gnu::always_inline]] inline void ask_for_figures(const character& ch)
+{
+    constexpr std::size_t LINE = 64;
+    const auto* record = reinterpret_cast<const char*>(&ch);
+    for (std::size_t at = 0; at < sizeof ch; at += LINE)
+        __builtin_prefetch(record + at);
+    __builtin_prefetch(record + sizeof ch - 1); // a record need not start on a line
+
+    if (const pcdata* player = ch.pcdata)
+        prefetch_fields(player->condition, player->points, player->arena_wins, player->hc_losses, player->hero_exp,
+                        player->skill_points);
+}
+
 // All but the closing rule.
 void show_sheet(const character& ch, const character& reader, const sheet_style& style)
 {
+    ask_for_figures(ch);
     text_to_char(style.frame, reader);
     show_identity(ch, reader);
     show_resources(ch, reader);
