@@ -1,5 +1,6 @@
 #include "server/game_loop.hpp"
 
+#include "core/base/prefetch.hpp"
 #include "core/core.hpp"
 #include "core/net/connection.hpp"
 #include "core/net/input.hpp"
@@ -32,21 +33,7 @@ platform::readiness_set sockets;
 // What a walk of the connections reads, beyond each connection itself.
 enum class walk_reads { connection, lag, prompt };
 
-// Always inlined, here and below: GCC takes a function that does nothing but prefetch for one without effects, and
-// drops its calls.
-[[gnu::always_inline]] inline void prefetch_record(const void* record, std::size_t size)
-{
-    constexpr std::size_t LINE = 64;
-    const auto* bytes = static_cast<const char*>(record);
-    for (std::size_t at = 0; at < size; at += LINE)
-        __builtin_prefetch(bytes + at);
-    __builtin_prefetch(bytes + size - 1); // a record need not start on a line
-}
-
-[[gnu::always_inline]] inline void prefetch_fields(const auto&... fields)
-{
-    (__builtin_prefetch(&fields), ...);
-}
+// The helpers that only ask for memory are inlined on purpose (see core/base/prefetch.hpp).
 
 // What a search of a list of objects by name reads of the first.
 [[gnu::always_inline]] inline void prefetch_object(const object* obj)
@@ -82,7 +69,7 @@ enum class walk_reads { connection, lag, prompt };
             prefetch_fields(room->vnum, room->name, room->characters, room->contents);
         if (ch->pcdata)
             prefetch_fields(ch->pcdata->alias.front());
-        __builtin_prefetch(ch->name.view().data());
+        prefetch_fields(*ch->name.view().data());
         prefetch_object(ch->carrying.first());
     }
     if (const character* ch = commander(0); ch && ch->in_room)
@@ -102,7 +89,7 @@ template <walk_reads Reads>
         return index + places < connections.size() ? connections[index + places] : nullptr;
     };
     if (const descriptor* d = ahead(4))
-        prefetch_record(d, sizeof *d);
+        prefetch_record(*d);
     if (Reads == walk_reads::connection)
         return;
 
@@ -119,9 +106,9 @@ template <walk_reads Reads>
         read_ahead_for_command(index, ahead);
 
     if (const descriptor* d = ahead(1); Reads == walk_reads::prompt && d) {
-        __builtin_prefetch(d->outbuf.data() + d->outbuf.size());
+        prefetch_fields(*(d->outbuf.data() + d->outbuf.size()));
         if (d->ch && d->ch->pcdata)
-            __builtin_prefetch(&d->ch->pcdata->points);
+            prefetch_fields(d->ch->pcdata->points);
     }
 }
 

@@ -140,28 +140,7 @@ void show_equipment_of(character& victim, character& viewer)
     }
 }
 
-// Inlined, as a function that only prefetches would be taken for one without effects, and its calls dropped.
-[[gnu::always_inline]] inline void prefetch_fields(const auto&... fields)
-{
-    (__builtin_prefetch(&fields), ...);
-}
-
 } // namespace
-
-// The walks of the lists read several lines of each record, each read waiting for the one before. This walk only
-// follows the links and asks for the rest, so that those lines come in together while it goes on.
-void read_ahead_room(const room_index& room)
-{
-    for (const object& obj : room.contents) {
-        prefetch_fields(obj.obj_index, obj.description, obj.extra_flags, obj.value);
-        __builtin_prefetch(obj.description.view().data());
-    }
-    for (const character& occupant : room.characters) {
-        prefetch_fields(occupant.act, occupant.fighting, occupant.long_descr, occupant.invis_level, occupant.position,
-                        occupant.alignment, occupant.affected_by, occupant.start_pos);
-        __builtin_prefetch(occupant.long_descr.view().data());
-    }
-}
 
 std::string object_display_text(const object& obj, const character& viewer, bool short_form)
 {

@@ -1,5 +1,6 @@
 #include "gameplay/information/look.hpp"
 
+#include "core/base/prefetch.hpp"
 #include "core/core.hpp"
 #include "gameplay/movement/doors.hpp"
 #include "gameplay/talk/jukebox.hpp"
@@ -65,23 +66,12 @@ bool sees_room_number(const character& ch, const area& region)
 
 // A look reads the texts of a room, the rooms beyond its exits and the records of what lies and stands in it, nearly
 // all of them cold in the cache. Asked for together before any is read, their waits overlap instead of coming one
-// after another. These are inlined on purpose: GCC counts a function that does nothing but prefetch as one without
-// effects, and drops the calls to it.
-[[gnu::always_inline]] inline void ask_for_text(std::string_view text)
-{
-    constexpr std::size_t LINE = 64;
-    constexpr std::size_t MOST = 1024; // the processor reads on ahead by itself
-    for (std::size_t at = 0; at < std::min(text.size(), MOST); at += LINE)
-        __builtin_prefetch(text.data() + at);
-}
-
+// after another. Inlined, as it only asks for memory.
 [[gnu::always_inline]] inline void ask_for_rooms_beyond(const room_index& room)
 {
     for (const room_exit* exit : room.exits) {
-        if (exit && exit->to_room) {
-            __builtin_prefetch(&exit->to_room->room_flags);
-            __builtin_prefetch(&exit->to_room->clan);
-        }
+        if (exit && exit->to_room)
+            prefetch_fields(exit->to_room->room_flags, exit->to_room->clan);
     }
 }
 
@@ -93,9 +83,9 @@ void show_room(character& ch, bool on_arrival)
     const bool described = !brief && !running;
     const bool shows_exits = is_player(ch) && ch.act.has(PLR_AUTOEXIT);
 
-    ask_for_text(room.name);
+    prefetch_text(room.name);
     if (described)
-        ask_for_text(room.description);
+        prefetch_text(room.description);
     if (shows_exits)
         ask_for_rooms_beyond(room);
     read_ahead_room(room);

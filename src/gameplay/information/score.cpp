@@ -1,5 +1,6 @@
 #include "gameplay/information/score.hpp"
 
+#include "core/base/prefetch.hpp"
 #include "core/core.hpp"
 #include "gameplay/guilds/rosters.hpp"
 #include "gameplay/objects/handling.hpp"
@@ -226,23 +227,12 @@ void show_resistances(const character& ch, const character& reader, const sheet_
     text_to_char(style.resistance_rule, reader);
 }
 
-// Always inlined: GCC takes a function that does nothing but prefetch for one without effects, and drops its calls.
-[[gnu::always_inline]] inline void prefetch_fields(const auto&... fields)
-{
-    (__builtin_prefetch(&fields), ...);
-}
-
 // The sheet reads figures from most of the character's record and from several parts of its player data, which the
 // commands of everyone else have pushed out of the caches. Read one by one between the lines being written, each
-// would be waited for in turn; asked for all at once, the waits overlap.
+// would be waited for in turn; asked for all at once, the waits overlap. Inlined, as it only asks for memory.
 [[gnu::always_inline]] inline void ask_for_figures(const character& ch)
 {
-    constexpr std::size_t LINE = 64;
-    const auto* record = reinterpret_cast<const char*>(&ch);
-    for (std::size_t at = 0; at < sizeof ch; at += LINE)
-        __builtin_prefetch(record + at);
-    __builtin_prefetch(record + sizeof ch - 1); // a record need not start on a line
-
+    prefetch_record(ch);
     if (const pcdata* player = ch.pcdata)
         prefetch_fields(player->condition, player->points, player->arena_wins, player->hc_losses, player->hero_exp,
                         player->skill_points);
