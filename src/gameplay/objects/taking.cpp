@@ -1,5 +1,6 @@
 #include "gameplay/objects/taking.hpp"
 
+#include "core/base/prefetch.hpp"
 #include "core/core.hpp"
 #include "core/world/vnums.hpp"
 #include "gameplay/movement/arrival.hpp"
@@ -177,6 +178,10 @@ void end_shelf_life(object& obj, const object& container)
 
 void pick_up_object(character& ch, object& obj, object* container)
 {
+    // The prototype tells whether the object has a program for being picked up, and nothing else here reads it: it
+    // is cold, so it is asked for now, and arrives while the object is moved and the room told.
+    if (objects_listen_for(TRIGGER_GET))
+        prefetch_fields(obj.obj_index->trigger_flags);
     if (refuse_pick_up(ch, obj, container))
         return;
 
