@@ -91,26 +91,12 @@ void show_to_watchers(character& ch, std::string_view line, command_log mode)
         queue_to_descriptor(*ch.desc->snooper, format_text("%% %s\n\r", line));
 }
 
-// The notes of the commands under way, one for each command that a command runs in turn. They keep their capacity, so
-// that a command seldom allocates for its note.
-std::vector<command_note> notes_under_way;
-std::size_t commands_under_way = 0;
-
 void run_handler(character& ch, const command_entry& command, std::string_view argument, std::string_view shown_line)
 {
-    // Taken beforehand and kept here: the command may run others, and may be the end of its character.
-    const std::size_t depth = commands_under_way++;
-    if (notes_under_way.size() == depth)
-        notes_under_way.emplace_back();
-    notes_under_way[depth].take(ch, shown_line);
-    last_command = notes_under_way[depth];
-
+    // Taken beforehand and kept: the command may run others, and may be the end of its character.
+    last_command.begin(ch, shown_line);
     command.handler(ch, argument);
-
-    // The commands that this one ran may have moved the notes.
-    last_command = notes_under_way[depth];
-    last_command.finish();
-    --commands_under_way;
+    last_command.end();
     tail_hook();
 }
 
@@ -157,9 +143,23 @@ std::string command_note::text() const
                        room_name_.view(), line_);
 }
 
-std::ostream& operator<<(std::ostream& out, const command_note& note)
+void command_notes::begin(const character& ch, std::string_view shown_line)
 {
-    return out << note.text();
+    if (under_way_.size() == depth_)
+        under_way_.emplace_back();
+    under_way_[depth_].take(ch, shown_line);
+    latest_ = depth_++;
+}
+
+void command_notes::end()
+{
+    latest_ = --depth_;
+    under_way_[latest_].finish();
+}
+
+std::ostream& operator<<(std::ostream& out, const command_notes& notes)
+{
+    return out << notes.text();
 }
 
 const command_entry* command_for_line(const character& ch, std::string_view line)
