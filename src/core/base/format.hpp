@@ -104,6 +104,12 @@ void append_format(std::string& out, format_for<Args...> format, const Args&... 
 }
 
 template <class... Args>
+void append_format(format_sink& out, format_for<Args...> format, const Args&... args)
+{
+    append_unchecked_format(out, format.text, {args...});
+}
+
+template <class... Args>
 std::string format_text(format_for<Args...> format, const Args&... args)
 {
     // Room for the usual number or short name in each place, so that the text seldom grows more than once.

@@ -1,6 +1,7 @@
 #include "core/net/prompt.hpp"
 
 #include "core/core.hpp"
+#include "core/net/colour.hpp"
 
 namespace {
 
@@ -56,13 +57,39 @@ std::string_view band_colour(const character& ch)
     return ch.hp >= ch.max_hp / 12 ? "{r" : "{R";
 }
 
-void send_banded_prompt(const character& ch)
+void append_banded_prompt(format_sink& out, const character& ch)
 {
     if (is_npc(ch))
-        return format_to_char(ch, "{c<%s%ld{c/%ldhp {G%d{c/%dm {G%d{c/%dmv{c>{x %s", band_colour(ch), ch.hp, ch.max_hp,
-                              ch.mana, ch.max_mana, ch.move, ch.max_move, ch.prefix);
-    format_to_char(ch, "{c<%s%ld{c/%ldhp {G%d{c/%dm {G%d{c/%dmv {W%dtnl{c>{x %s", band_colour(ch), ch.hp, ch.max_hp,
-                   ch.mana, ch.max_mana, ch.move, ch.max_move, exp_to_next_level(ch), ch.prefix);
+        return append_format(out, "{c<%s%ld{c/%ldhp {G%d{c/%dm {G%d{c/%dmv{c>{x %s", band_colour(ch), ch.hp, ch.max_hp,
+                             ch.mana, ch.max_mana, ch.move, ch.max_move, ch.prefix);
+    append_format(out, "{c<%s%ld{c/%ldhp {G%d{c/%dm {G%d{c/%dmv {W%dtnl{c>{x %s", band_colour(ch), ch.hp, ch.max_hp,
+                  ch.mana, ch.max_mana, ch.move, ch.max_move, exp_to_next_level(ch), ch.prefix);
+}
+
+// Most passes send a connection the same prompt as the last, so the one last made is kept and sent again while
+// nothing that it shows has changed.
+void send_banded_prompt(const character& ch)
+{
+    if (!ch.desc)
+        return;
+
+    banded_prompt_memo& last = ch.desc->last_prompt;
+    const bool colour = wants_colour(ch);
+    const std::array<int64_t, 9> made_from{
+        is_npc(ch), colour, ch.hp, ch.max_hp, ch.mana, ch.max_mana, ch.move, ch.max_move, exp_to_next_level(ch)};
+    const std::string_view prefix = ch.prefix;
+    // A code in the prefix may draw a colour at random, each time anew.
+    const bool same = !last.text.empty() && last.made_from == made_from && last.prefix == prefix &&
+                      prefix.find(COLOUR_MARK) == prefix.npos;
+    if (!same) {
+        last.text.clear();
+        colour_expander expander{last.text, colour};
+        append_banded_prompt(expander, ch);
+        expander.finish();
+        last.made_from = made_from;
+        last.prefix = prefix;
+    }
+    queue_to_descriptor(*ch.desc, last.text);
 }
 
 std::string alignment_text(const character& ch)

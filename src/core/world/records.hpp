@@ -510,6 +510,13 @@ struct social_entry {
     shared_text file_name;                                 // that it was read from
 };
 
+// The banded prompt last made for a connection, as it was sent, and what it was made from.
+struct banded_prompt_memo {
+    std::array<int64_t, 9> made_from{}; // its form and its figures
+    std::string prefix;
+    std::string text; // empty until one is made
+};
+
 // One network connection.
 struct descriptor : pooled, list_node<> {
     int socket = -1;
@@ -534,6 +541,7 @@ struct descriptor : pooled, list_node<> {
     bool overflowed = false; // closes at the end of the pass
     std::string pager_text;  // empty when nothing is being paged
     std::size_t pager_point = 0;
+    banded_prompt_memo last_prompt; // a prompt that would come out the same is not made again
 
     shared_text* edit_string = nullptr; // the field open in the line editor
     edit_mode editor = EDIT_NONE;

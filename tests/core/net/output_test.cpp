@@ -134,6 +134,43 @@ TEST_F(Output, TheBandedPromptColoursHitPointsByWhatIsLeft)
     }
 }
 
+// A connection keeps the prompt that it was sent last, to send again while nothing in it has changed.
+TEST_F(Output, TheBandedPromptFollowsEveryChangeOfWhatItShows)
+{
+    auto& ann = prompted_player("ignored");
+    ann.comm.set(COMM_PROMPT_COLOR);
+    ann.act.set(PLR_COLOUR);
+    const auto as_if_new = [&] {
+        ann.desc->last_prompt = {};
+        return prompt_of(ann);
+    };
+    EXPECT_EQ(prompt_of(ann),
+              "\n\r" + colour_to_buffer("{c<{G100{c/100hp {G100{c/100m {G100{c/100mv {W1000tnl{c>{x ", ann));
+
+    for (const auto& change : std::initializer_list<std::function<void()>>{
+             [&] { ann.hp = 9; },
+             [&] { ann.max_hp = 50; },
+             [&] { ann.mana = 7; },
+             [&] { ann.max_mana = 70; },
+             [&] { ann.move = 3; },
+             [&] { ann.max_move = 30; },
+             [&] { ann.exp = 400; },
+             [&] { ann.level = 4; },
+             [&] { ann.prefix = "say"; },
+             [&] { ann.prefix = "{Rsay"; },
+             [&] { ann.prefix = "{Gsay{"; },
+             [&] { ann.act.clear(PLR_COLOUR); },
+             [&] { ann.prefix = ""; },
+         }) {
+        const std::string before = prompt_of(ann);
+        change();
+        const std::string after = prompt_of(ann);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(after, as_if_new());
+        EXPECT_EQ(prompt_of(ann), after);
+    }
+}
+
 TEST_F(Output, TheOpponentsHealthBarKeepsItsWidth)
 {
     struct row {
