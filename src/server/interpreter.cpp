@@ -175,6 +175,12 @@ void refuse_for_position(const character& ch)
 
 void interpret_command(character& ch, std::string_view line)
 {
+    // The crash note reads the name and the room's, which have seldom been read since the character's last command:
+    // they are asked for now, to arrive while the command is being found.
+    __builtin_prefetch(display_name(ch).data());
+    if (ch.in_room)
+        __builtin_prefetch(&ch.in_room->name);
+
     // A copy, because the command may change or release the text that it came from.
     const std::string own_line{skip_spaces(line)};
     if (own_line.empty())
