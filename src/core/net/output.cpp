@@ -24,6 +24,9 @@ void queue_output(descriptor& d, auto append)
         d.outbuf = "\n\r";
 
     const std::size_t size_before = d.outbuf.size();
+    // Where the text goes has seldom been written since the last pass sent it: it is asked for while the text is
+    // expanded.
+    __builtin_prefetch(d.outbuf.data() + size_before, 1);
     append(d.outbuf);
     if (d.outbuf.size() >= OUTPUT_LIMIT) {
         d.outbuf.resize(size_before);
