@@ -39,7 +39,7 @@ void send_head_line(const character& ch)
 {
     const std::string_view debug_mark = ch.wiznet.has(WIZNET_DEBUG) ? "{B<{mDEBUG{B>" : "";
     if (!ch.comm.has(COMM_QPROMPT))
-        format_to_char(ch, "%s\n\r", debug_mark);
+        text_to_char(debug_mark.empty() ? "\n\r" : "{B<{mDEBUG{B>\n\r", ch);
     else if (ch.quest_time_left > 0)
         format_to_char(ch, "{D[{CQP:{W%d {RQTL:{W%d{D]%s{x\n\r", ch.quest_points, ch.quest_time_left, debug_mark);
     else

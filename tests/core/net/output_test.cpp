@@ -121,6 +121,14 @@ TEST_F(Output, PromptCodesShowTheCharacterAndItsRoom)
     EXPECT_EQ(prompt_of(ann), "<AFK> ");
     ann.prompt = "";
     EXPECT_EQ(prompt_of(ann), "<20hp 100m 100mv> ");
+
+    ann.comm.clear(COMM_AFK);
+    ann.comm.clear(COMM_QPROMPT);
+    ann.prompt = "%h";
+    ann.wiznet.set(WIZNET_DEBUG);
+    EXPECT_EQ(prompt_of(ann), "<DEBUG>\n\r20");
+    ann.comm.set(COMM_QPROMPT);
+    EXPECT_EQ(prompt_of(ann), "[QP:0 QTL:7]<DEBUG>\n\r20");
 }
 
 TEST_F(Output, TheBandedPromptColoursHitPointsByWhatIsLeft)
