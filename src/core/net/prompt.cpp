@@ -78,18 +78,19 @@ void send_banded_prompt(const character& ch)
     const std::array<int64_t, 9> made_from{
         is_npc(ch), colour, ch.hp, ch.max_hp, ch.mana, ch.max_mana, ch.move, ch.max_move, exp_to_next_level(ch)};
     const std::string_view prefix = ch.prefix;
+    if (last.size > 0 && last.made_from == made_from && last.prefix == prefix)
+        return queue_to_descriptor(*ch.desc, {last.text.data(), last.size});
+
+    std::string made;
+    colour_expander expander{made, colour};
+    append_banded_prompt(expander, ch);
+    expander.finish();
     // A code in the prefix may draw a colour at random, each time anew.
-    const bool same = !last.text.empty() && last.made_from == made_from && last.prefix == prefix &&
-                      prefix.find(COLOUR_MARK) == prefix.npos;
-    if (!same) {
-        last.text.clear();
-        colour_expander expander{last.text, colour};
-        append_banded_prompt(expander, ch);
-        expander.finish();
-        last.made_from = made_from;
-        last.prefix = prefix;
-    }
-    queue_to_descriptor(*ch.desc, last.text);
+    const bool keep = made.size() <= last.text.size() && prefix.find(COLOUR_MARK) == prefix.npos;
+    last.made_from = made_from;
+    last.prefix = prefix;
+    last.size = keep ? made.copy(last.text.data(), made.size()) : 0;
+    queue_to_descriptor(*ch.desc, made);
 }
 
 std::string alignment_text(const character& ch)

@@ -510,11 +510,14 @@ struct social_entry {
     shared_text file_name;                                 // that it was read from
 };
 
-// The banded prompt last made for a connection, as it was sent, and what it was made from.
+// The banded prompt last made for a connection, as it was sent, and what it was made from. The text is kept in the
+// record itself, which the walks over the connections ask for ahead, rather than in a block of its own that would
+// have to be waited for; a prompt too long for it is not kept.
 struct banded_prompt_memo {
     std::array<int64_t, 9> made_from{}; // its form and its figures
     std::string prefix;
-    std::string text; // empty until one is made
+    std::size_t size = 0; // none is kept while 0
+    std::array<char, 144> text;
 };
 
 // One network connection.
