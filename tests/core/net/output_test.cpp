@@ -167,6 +167,8 @@ TEST_F(Output, TheBandedPromptFollowsEveryChangeOfWhatItShows)
              [&] { ann.prefix = "say"; },
              [&] { ann.prefix = "{Rsay"; },
              [&] { ann.prefix = "{Gsay{"; },
+             [&] { ann.prefix = std::string(150, 'x'); },
+             [&] { ann.hp = 10; },
              [&] { ann.act.clear(PLR_COLOUR); },
              [&] { ann.prefix = ""; },
          }) {
