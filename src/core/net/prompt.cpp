@@ -70,7 +70,8 @@ void append_banded_prompt(format_sink& out, const character& ch)
 // nothing that it shows has changed.
 void send_banded_prompt(const character& ch)
 {
-    if (!ch.desc)
+    // A connection that overflowed is sent nothing more, and a colour drawn for it would be a draw too many.
+    if (!ch.desc || ch.desc->overflowed)
         return;
 
     banded_prompt_memo& last = ch.desc->last_prompt;

@@ -251,6 +251,26 @@ TEST_F(Output, AnOverflowClosesTheConnectionOnlyWhenThePassEnds)
     expect_bug("Buffer overflow. Closing.");
 }
 
+// Nothing more goes to a connection that overflowed, so nothing is drawn for a colour that it would not be sent.
+TEST_F(Output, AConnectionThatOverflowedDrawsNoColourForItsPrompt)
+{
+    auto& ann = prompted_player("ignored");
+    ann.act.set(PLR_COLOUR);
+    ann.prefix = "{Osay";
+    for (const bool banded : {false, true}) {
+        if (banded)
+            ann.comm.set(COMM_PROMPT_COLOR);
+        random_init(7);
+        const int undisturbed = random_next();
+
+        random_init(7);
+        ann.desc->overflowed = true;
+        EXPECT_EQ(prompt_of(ann), "");
+        ann.desc->overflowed = false;
+        EXPECT_EQ(random_next(), undisturbed) << (banded ? "banded" : "own");
+    }
+}
+
 TEST_F(Output, AClientThatNeverReadsLosesOnlyItsOwnLink)
 {
     auto& ann = player("Ann");
