@@ -1,5 +1,6 @@
 #include "server/interpreter.hpp"
 
+#include "core/base/prefetch.hpp"
 #include "core/base/text_editing.hpp"
 #include "core/core.hpp"
 #include "core/net/connection.hpp"
@@ -177,9 +178,9 @@ void interpret_command(character& ch, std::string_view line)
 {
     // The crash note reads the name and the room's, which have seldom been read since the character's last command:
     // they are asked for now, to arrive while the command is being found.
-    __builtin_prefetch(display_name(ch).data());
+    prefetch_text(display_name(ch));
     if (ch.in_room)
-        __builtin_prefetch(&ch.in_room->name);
+        prefetch_fields(ch.in_room->name);
 
     // A copy, because the command may change or release the text that it came from.
     const std::string own_line{skip_spaces(line)};

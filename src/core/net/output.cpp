@@ -1,5 +1,6 @@
 #include "core/net/output.hpp"
 
+#include "core/base/prefetch.hpp"
 #include "core/core.hpp"
 #include "core/net/colour.hpp"
 #include "core/net/connection.hpp"
@@ -26,7 +27,7 @@ void queue_output(descriptor& d, auto append)
     const std::size_t size_before = d.outbuf.size();
     // Where the text goes has seldom been written since the last pass sent it: it is asked for while the text is
     // expanded.
-    __builtin_prefetch(d.outbuf.data() + size_before, 1);
+    prefetch_for_writing(d.outbuf.data() + size_before);
     append(d.outbuf);
     if (d.outbuf.size() >= OUTPUT_LIMIT) {
         d.outbuf.resize(size_before);
