@@ -179,6 +179,17 @@ TEST_F(Output, TheBandedPromptFollowsEveryChangeOfWhatItShows)
         EXPECT_EQ(after, as_if_new());
         EXPECT_EQ(prompt_of(ann), after);
     }
+
+    // A colour drawn at random is drawn anew for every prompt, as though none had been kept.
+    ann.act.set(PLR_COLOUR);
+    ann.prefix = "{Osay";
+    random_init(3);
+    const std::string first = prompt_of(ann), second = prompt_of(ann);
+    const int next_draw = random_next();
+    random_init(3);
+    EXPECT_EQ(as_if_new(), first);
+    EXPECT_EQ(as_if_new(), second);
+    EXPECT_EQ(random_next(), next_draw);
 }
 
 TEST_F(Output, TheOpponentsHealthBarKeepsItsWidth)
