@@ -155,11 +155,11 @@ private:
         }
     }
 
-    act_arg subject_of(char code) const
+    const act_arg& subject_of(char code) const
     {
         if (is_upper(code))
             return second_;
-        return code == 'p' || code == 't' ? first_ : act_arg{actor_};
+        return code == 'p' || code == 't' ? first_ : actor_as_subject_;
     }
 
     // The count spares a walk of the room the mobiles' prototypes while no mobile anywhere has an act program.
@@ -197,8 +197,9 @@ private:
 
     std::string_view format_;
     character& actor_;
-    act_arg first_;
-    act_arg second_;
+    const act_arg actor_as_subject_{actor_};
+    const act_arg& first_;
+    const act_arg& second_;
     std::string sentence_;
     bool stopped_ = false;
 };
@@ -239,7 +240,8 @@ std::string literal_dollars(std::string_view text)
     return doubled.append(text);
 }
 
-void act(act_template format, character& actor, act_arg first, act_arg second, act_target audience, int min_position)
+void act(act_template format, character& actor, const act_arg& first, const act_arg& second, act_target audience,
+         int min_position)
 {
     if (format.empty() || !actor.in_room)
         return;
@@ -271,6 +273,7 @@ void act_in_room(act_template format, character& actor, room_index& room)
 {
     if (format.empty())
         return;
-    message news{format.text(), actor, {}, {}};
+    const act_arg nothing;
+    message news{format.text(), actor, nothing, nothing};
     tell_room(news, room, POSITION_RESTING, actor, nullptr);
 }
