@@ -56,7 +56,8 @@ std::string undouble_dollars(std::string_view format)
     return text.append(format);
 }
 
-// One call of `act` on its way to its readers.
+// One call of `act` on its way to its readers. It holds its arguments by reference, so it lives only as long as the
+// call that made it.
 class message {
 public:
     message(std::string_view format, character& actor, const act_arg& first, const act_arg& second)

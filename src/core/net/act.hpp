@@ -88,8 +88,8 @@ act_text act_format(format_for<Args...> format, const Args&... args)
 }
 
 // Tells each of the audience, in the words it may see, and offers the event to act triggers, which can kill.
-// The arguments are taken by reference: a copy of one is read back in wider pieces than the caller wrote it in, which
-// stalls the read until the writes are done.
+// The arguments are taken by reference: a copy of one would be read back in wider pieces than the caller wrote it in,
+// and the read would wait until the writes were done.
 void act(act_template format, character& actor, const act_arg& first, const act_arg& second, act_target audience,
          int min_position = POSITION_RESTING);
 
