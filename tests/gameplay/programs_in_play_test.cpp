@@ -1,6 +1,7 @@
 // What the everyday commands offer to programs, and what is left of a command when a program meddles.
 
 #include "support/game_test.hpp"
+#include "support/programs.hpp"
 
 namespace {
 
@@ -11,36 +12,6 @@ constexpr int POTION = 5003;
 constexpr int WAND = 5004;
 constexpr int FLASK = 5005;
 constexpr int KEEPER = 5006;
-
-void attach(auto& prototype, list<prog_entry>& programs, trigger_flag kind, std::string_view phrase,
-            std::string_view code)
-{
-    prog_entry& binding = alloc_prog_entry();
-    binding.trigger = kind;
-    binding.phrase = phrase;
-    binding.code = code;
-    programs.push_back(binding);
-    prototype.trigger_flags.set(kind);
-}
-
-void attach(mob_index& owner, trigger_flag kind, std::string_view phrase, std::string_view code)
-{
-    const flags<trigger_flag> before = owner.trigger_flags;
-    attach(owner, owner.mprogs, kind, phrase, code);
-    recount_listeners(owner, before);
-}
-
-void attach(obj_index& owner, trigger_flag kind, std::string_view phrase, std::string_view code)
-{
-    const flags<trigger_flag> before = owner.trigger_flags;
-    attach(owner, owner.oprogs, kind, phrase, code);
-    recount_listeners(owner, before);
-}
-
-void attach(room_index& owner, trigger_flag kind, std::string_view phrase, std::string_view code)
-{
-    attach(owner, owner.rprogs, kind, phrase, code);
-}
 
 class ProgramsInPlay : public game_test {
 protected:
@@ -69,14 +40,14 @@ protected:
 TEST_F(ProgramsInPlay, HandlingAndSpeechReachEachOwnerInTurn)
 {
     for (const trigger_flag kind : {TRIGGER_GET, TRIGGER_DROP, TRIGGER_GIVE, TRIGGER_SPEECH}) {
-        attach(sword(), kind, "all", "obj echo <object>\n\r");
-        attach(room(HALL), kind, "all", "room echo <room>\n\r");
+        bind_program(sword(), kind, "all", "obj echo <object>\n\r", bound_at::back);
+        bind_program(room(HALL), kind, "all", "room echo <room>\n\r", bound_at::back);
     }
-    attach(witness(), TRIGGER_GIVE, "sword", "mob echo <mobile>\n\r");
-    attach(witness(), TRIGGER_SPEECH, "all", "mob echo <mobile>\n\r");
-    attach(witness(), TRIGGER_BRIBE, "100", "mob echo <bribed>\n\r");
-    attach(witness(), TRIGGER_ACT, "sword to", "mob echo <fooled>\n\r");
-    attach(*get_obj_index(CHAIR), TRIGGER_SIT, "101", "obj echo <chair>\n\r");
+    bind_program(witness(), TRIGGER_GIVE, "sword", "mob echo <mobile>\n\r", bound_at::back);
+    bind_program(witness(), TRIGGER_SPEECH, "all", "mob echo <mobile>\n\r", bound_at::back);
+    bind_program(witness(), TRIGGER_BRIBE, "100", "mob echo <bribed>\n\r", bound_at::back);
+    bind_program(witness(), TRIGGER_ACT, "sword to", "mob echo <fooled>\n\r", bound_at::back);
+    bind_program(*get_obj_index(CHAIR), TRIGGER_SIT, "101", "obj echo <chair>\n\r", bound_at::back);
     auto& ann = player("Ann", {.gold = 1, .silver = 99});
     mobile(WITNESS);
     place(SWORD);
@@ -102,11 +73,12 @@ TEST_F(ProgramsInPlay, HandlingAndSpeechReachEachOwnerInTurn)
 
 TEST_F(ProgramsInPlay, AnExitProgramBarsWalkersAndGreetingsStopWhenOneCarriesTheGuestOff)
 {
-    attach(room(HALL), TRIGGER_EXALL, "0", "room echo <barred>\n\r");
-    attach(witness(), TRIGGER_GREET, "101", "mob echo <mobile>\n\r");
-    attach(sword(), TRIGGER_GRALL, "101", format_text("obj echo <object>\n\robj transfer $n %d\n\r", ISLAND));
-    attach(room(GARDEN), TRIGGER_GRALL, "101", format_text("room transfer $n %d\n\r", CELLAR));
-    attach(room(ISLAND), TRIGGER_GRALL, "101", "room echo <island>\n\r");
+    bind_program(room(HALL), TRIGGER_EXALL, "0", "room echo <barred>\n\r", bound_at::back);
+    bind_program(witness(), TRIGGER_GREET, "101", "mob echo <mobile>\n\r", bound_at::back);
+    bind_program(sword(), TRIGGER_GRALL, "101", format_text("obj echo <object>\n\robj transfer $n %d\n\r", ISLAND),
+                 bound_at::back);
+    bind_program(room(GARDEN), TRIGGER_GRALL, "101", format_text("room transfer $n %d\n\r", CELLAR), bound_at::back);
+    bind_program(room(ISLAND), TRIGGER_GRALL, "101", "room echo <island>\n\r", bound_at::back);
     auto& ann = player("Ann");
     place(GATE);
     place(SWORD, GARDEN);
@@ -120,7 +92,8 @@ TEST_F(ProgramsInPlay, AnExitProgramBarsWalkersAndGreetingsStopWhenOneCarriesThe
 
 TEST_F(ProgramsInPlay, ASeatThatThrowsItsSitterOutLeavesThemStanding)
 {
-    attach(*get_obj_index(CHAIR), TRIGGER_SIT, "101", format_text("obj transfer $n %d\n\r", ISLAND));
+    bind_program(*get_obj_index(CHAIR), TRIGGER_SIT, "101", format_text("obj transfer $n %d\n\r", ISLAND),
+                 bound_at::back);
     auto& ann = player("Ann");
     place(CHAIR);
 
@@ -131,7 +104,7 @@ TEST_F(ProgramsInPlay, ASeatThatThrowsItsSitterOutLeavesThemStanding)
 
 TEST_F(ProgramsInPlay, AClingingFollowerCannotKeepAMasterWhoQuits)
 {
-    attach(witness(), TRIGGER_ACT, "You stop following", "follow ann\n\r");
+    bind_program(witness(), TRIGGER_ACT, "You stop following", "follow ann\n\r", bound_at::back);
     auto& ann = player("Ann");
     auto& follower = mobile(WITNESS);
     follower.master = &ann;
@@ -184,7 +157,7 @@ TEST_F(ProgramsInPlay, NoCommandStumblesOverAWitnessWhoMeddles)
     new_object_type(FLASK, "flask", ITEM_DRINK, {10, 10, 0, 1});
     shop& trade = *(new_mobile_type(KEEPER, "keeper").shop = &alloc_shop());
     trade.trade_type[0] = ITEM_WEAPON;
-    attach(witness(), TRIGGER_ACT, "", "");
+    bind_program(witness(), TRIGGER_ACT, "", "", bound_at::back);
 
     const auto play = [&](character& actor, std::string_view line) {
         for (const int vnum : {SWORD, HELMET, BREAD, POTION, FLASK})

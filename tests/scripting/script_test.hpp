@@ -4,6 +4,7 @@
 #include "scripting/program_runner.hpp"
 #include "scripting/sleeping_programs.hpp"
 #include "support/game_test.hpp"
+#include "support/programs.hpp"
 
 // Ann and a guard stand in the hall. However a test's programs end, they must leave the call level as they found it.
 class script_test : public game_test {
@@ -35,29 +36,10 @@ protected:
     prog_code& bind(prog_owner owner, trigger_flag trigger, std::string_view phrase, std::string_view code)
     {
         prog_code& made = program(owner.kind, code);
-        prog_entry& binding = alloc_prog_entry();
-        binding.trigger = trigger;
-        binding.phrase = phrase;
+        prog_entry& binding = owner.mob   ? bind_program(*owner.mob->mob_index, trigger, phrase, code)
+                              : owner.obj ? bind_program(*owner.obj->obj_index, trigger, phrase, code)
+                                          : bind_program(*owner.room, trigger, phrase, code);
         binding.vnum = made.vnum;
-        binding.code = code;
-
-        const auto add = [&](auto& holder, list<prog_entry>& bindings) {
-            bindings.push_front(binding);
-            holder.trigger_flags.set(trigger);
-        };
-        if (owner.mob) {
-            mob_index& prototype = *owner.mob->mob_index;
-            const flags<trigger_flag> before = prototype.trigger_flags;
-            add(prototype, prototype.mprogs);
-            recount_listeners(prototype, before);
-        } else if (owner.obj) {
-            obj_index& prototype = *owner.obj->obj_index;
-            const flags<trigger_flag> before = prototype.trigger_flags;
-            add(prototype, prototype.oprogs);
-            recount_listeners(prototype, before);
-        } else {
-            add(*owner.room, owner.room->rprogs);
-        }
         return made;
     }
 

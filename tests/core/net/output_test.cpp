@@ -1,6 +1,7 @@
 #include "core/net/pager.hpp"
 #include "server/game_loop.hpp"
 #include "support/game_test.hpp"
+#include "support/programs.hpp"
 
 using testing::EndsWith;
 
@@ -379,36 +380,16 @@ TEST_F(Act, ABadCodeIsMarkedAndLogged)
     expect_bug("Act: null vch with TO_VICT.");
 }
 
-namespace {
-
-void bind_act_program(list<prog_entry>& bindings, flags<trigger_flag>& kinds, std::string_view phrase,
-                      std::string_view code)
-{
-    prog_entry& binding = alloc_prog_entry();
-    binding.trigger = TRIGGER_ACT;
-    binding.phrase = phrase;
-    binding.code = code;
-    bindings.push_front(binding);
-    const flags<trigger_flag> before = std::exchange(kinds, kinds | TRIGGER_ACT);
-    // A mobile prototype's instances that are already in the world now count as listening.
-    mob_index_hash.for_each([&](const mob_index& mob) {
-        if (&mob.trigger_flags == &kinds)
-            recount_listeners(mob, before);
-    });
-}
-
-} // namespace
-
 TEST_F(Act, MobilesGetTheSentenceInTurnAndThenThingsGetTheBareFormat)
 {
     mob_index& rat = *get_mob_index(RAT);
-    bind_act_program(rat.mprogs, rat.trigger_flags, "Ann waves", "mob echo Rat.");
+    bind_program(rat, TRIGGER_ACT, "Ann waves", "mob echo Rat.");
     for (const auto& [vnum, code] : {std::pair{BAG, "obj echo Floor."},
                                      {SWORD, "obj echo Actor."},
                                      {KEY, "obj echo Earlier."},
                                      {BREAD, "obj echo Later."}})
-        bind_act_program(get_obj_index(vnum)->oprogs, get_obj_index(vnum)->trigger_flags, "$n waves", code);
-    bind_act_program(room(HALL).rprogs, room(HALL).trigger_flags, "$n waves", "room echo Room.");
+        bind_program(*get_obj_index(vnum), TRIGGER_ACT, "$n waves", code);
+    bind_program(room(HALL), TRIGGER_ACT, "$n waves", "room echo Room.");
 
     auto& earlier = player("Bob");
     mobile(RAT);
@@ -438,11 +419,11 @@ TEST_F(Act, AMessageStopsOnceATriggerHasExtractedSomethingItSpeaksOf)
     mob_index& rat = *get_mob_index(RAT);
     mobile(RAT);
     auto& first_reader = player("Bob");
-    bind_act_program(room(HALL).rprogs, room(HALL).trigger_flags, "shows", "room echo Room.");
+    bind_program(room(HALL), TRIGGER_ACT, "shows", "room echo Room.");
     new_mobile_type(3030, "pedlar");
 
     for (const std::string_view victim : {"pedlar", "sword", "guard"}) {
-        bind_act_program(rat.mprogs, rat.trigger_flags, "shows", format_text("mob purge %s", victim));
+        bind_program(rat, TRIGGER_ACT, "shows", format_text("mob purge %s", victim));
         act("$n shows $p to $N.", mobile(3030), place(SWORD), mobile(GUARD), TO_ROOM_NOT_VICT);
         EXPECT_THAT(heard(first_reader), HasSubstr("shows a sword to a guard.")) << victim;
         EXPECT_EQ(heard(last_reader), "") << victim;

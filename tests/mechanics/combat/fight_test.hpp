@@ -2,6 +2,7 @@
 
 #include "mechanics/combat/fight_state.hpp"
 #include "mechanics/magic/magic_test.hpp"
+#include "support/programs.hpp"
 
 // Ann, of level 50, and a guard stand in the hall. Both outlast any one blow.
 class fight_test : public magic_test {
@@ -62,15 +63,7 @@ protected:
     // The guard runs the program whenever it hears the phrase.
     void on_hearing(std::string_view phrase, std::string_view code, trigger_flag trigger = TRIGGER_ACT)
     {
-        prog_entry& binding = alloc_prog_entry();
-        binding.trigger = trigger;
-        binding.phrase = phrase;
-        binding.code = code;
-        mob_index& prototype = *guard->mob_index;
-        const flags<trigger_flag> before = prototype.trigger_flags;
-        prototype.mprogs.push_front(binding);
-        prototype.trigger_flags.set(trigger);
-        recount_listeners(prototype, before);
+        bind_program(*guard->mob_index, trigger, phrase, code);
     }
 
     object& weapon(character& ch, int vnum, std::string_view keyword, int weapon_class, int location = WEAR_LOC_WIELDED)
