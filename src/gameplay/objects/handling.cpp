@@ -62,7 +62,8 @@ object* inventory_item_named(character& ch, std::string_view argument, std::stri
     return obj;
 }
 
-void act_for_all(act_template to_room, act_template to_actor, character& ch, act_arg first, act_arg second)
+void act_for_all(act_template to_room, act_template to_actor, character& ch, const act_arg& first,
+                 const act_arg& second)
 {
     act(to_room, ch, first, second, TO_ROOM);
     act(to_actor, ch, first, second, TO_ACTOR);

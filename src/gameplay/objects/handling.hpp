@@ -66,8 +66,10 @@ bool refuse_if_in_use(character& ch, object& obj);
 object* inventory_item_named(character& ch, std::string_view argument, std::string_view question,
                              std::string_view missing = "You do not have that item.\n\r");
 
-// One event in the words for the room and in those for the actor.
-void act_for_all(act_template to_room, act_template to_actor, character& ch, act_arg first, act_arg second = {});
+// One event in the words for the room and in those for the actor. The arguments are taken by reference, as act takes
+// them.
+void act_for_all(act_template to_room, act_template to_actor, character& ch, const act_arg& first,
+                 const act_arg& second = {});
 
 // Offers a get, drop or give to one owner's programs, unless one of the three is gone by now.
 void offer_handling(prog_owner owner, const life_watch& life, character& ch, object& item, trigger_flag kind);
