@@ -1,5 +1,6 @@
 #include "gameplay/talk/speech.hpp"
 
+#include "core/base/prefetch.hpp"
 #include "core/core.hpp"
 #include "gameplay/information/toggles.hpp"
 
@@ -18,6 +19,16 @@ public:
             offer_to(mob);
         if (!life_.ended() && mob.valid && has_trigger(mob, TRIGGER_REGEX))
             regex_trigger(text_, mob, speaker_);
+    }
+
+    // The room's mobiles are offered the words only after the room is told them, and whether one has a program for
+    // them is read of its prototype, which is cold. This asks for the prototypes before the telling, so that they come
+    // in meanwhile. Inlined, as it only asks for memory.
+    [[gnu::always_inline]] static void read_ahead_room(const room_index& room)
+    {
+        for (const character& occupant : room.characters)
+            if (occupant.mob_index)
+                prefetch_fields(occupant.mob_index->trigger_flags);
     }
 
     void offer_to_room(room_index& room) const
@@ -160,6 +171,8 @@ void do_say(character& ch, std::string_view argument)
     const std::string text = is_immortal(ch) ? std::string{argument} : caret_filter(argument);
     const spoken_line line{ch, text};
     room_index* room = ch.in_room;
+    if (is_player(ch) && room)
+        spoken_line::read_ahead_room(*room);
     act("{W$n {wsays '{Y$T{w'{x", ch, {}, text, TO_ROOM);
     act("{WYou {wsay '{Y$T{w'{x", ch, {}, text, TO_ACTOR);
     if (is_player(ch) && room)
