@@ -1,5 +1,6 @@
 #include "core/net/act.hpp"
 
+#include "core/base/prefetch.hpp"
 #include "core/core.hpp"
 #include "core/net/colour.hpp"
 #include "core/net/distant_act.hpp"
@@ -219,6 +220,10 @@ void tell_occupants(message& news, const room_index& room, int min_position, con
     for (character& reader : room.characters) {
         if (news.stopped())
             return;
+        // The walk reads each occupant's link to the next, and telling it reads its connection and its position, which
+        // lie in other lines of the record: all three of the next are asked for while this one is told.
+        if (const character* next = room.characters.after(reader))
+            prefetch_fields(static_cast<const list_node<in_place>&>(*next), next->desc, next->position);
         if (&reader != except && &reader != also_except)
             news.tell(reader, min_position);
     }
