@@ -43,11 +43,11 @@ enum class walk_reads { connection, lag, prompt };
 }
 
 // A connection that got input, or has some waiting, is likely to run a command. Its start reads the line's buffers,
-// the character's place, trust, name and prefix, its aliases, and the room's vnum and name; many a command then looks
-// through what the room or the character holds, beginning with the first, and nearly every one ends by telling its
-// player something, at the end of an output buffer that has gone cold since the last pass sent it. These are
-// asked for only for such connections, and what the character points at only once it is known not to sit the pulse
-// out: for the others they would be fetched for nothing.
+// the character's place, trust, name and prefix, its aliases, and the room's vnum and name; many a command then
+// watches the character's life, looks through what the room or the character holds, beginning with the first, and
+// nearly every one ends by telling its player something, at the end of an output buffer that has gone cold since the
+// last pass sent it. These are asked for only for such connections, and what the character points at only once it is
+// known not to sit the pulse out: for the others they would be fetched for nothing.
 [[gnu::always_inline]] inline void read_ahead_for_command(std::size_t index, const auto& ahead)
 {
     const auto typist = [&](std::size_t places) -> const descriptor* {
@@ -65,6 +65,7 @@ enum class walk_reads { connection, lag, prompt };
         prefetch_fields(*d->command_line.data(), *d->last_line.data());
         prefetch_for_writing(d->outbuf.data() + d->outbuf.size());
         prefetch_fields(ch.act, ch.in_room, ch.pcdata, ch.name, ch.prefix, ch.trust, ch.affected_by, ch.carrying);
+        prefetch_fields(ch.valid, ch.life);
     }
     if (const character* ch = commander(1)) {
         if (const room_index* room = ch->in_room)
