@@ -1,5 +1,6 @@
 #include "gameplay/movement/walking.hpp"
 
+#include "core/base/prefetch.hpp"
 #include "core/core.hpp"
 #include "core/net/connection.hpp"
 #include "gameplay/events/raids.hpp"
@@ -130,6 +131,10 @@ void tell_onlookers(const character& ch, std::string_view deed)
 {
     std::string line;
     for (const character& onlooker : ch.in_room->characters) {
+        // Each onlooker's link to the next and its connection lie in different lines of its record: both of the next
+        // are asked for together.
+        if (const character* next = ch.in_room->characters.after(onlooker))
+            prefetch_fields(static_cast<const list_node<in_place>&>(*next), next->desc);
         if (!onlooker.desc || &onlooker == &ch || !sees_char(onlooker, ch))
             continue;
         if (line.empty())
