@@ -69,7 +69,7 @@ void act_for_all(act_template to_room, act_template to_actor, character& ch, con
     act(to_actor, ch, first, second, TO_ACTOR);
 }
 
-void offer_handling(prog_owner owner, const life_watch& life, character& ch, object& item, trigger_flag kind)
+void offer_handling(const prog_owner& owner, const life_watch& life, character& ch, object& item, trigger_flag kind)
 {
     if (!life.ended() && item.valid && listens_for(owner, kind))
         give_trigger(owner, ch, item, kind);

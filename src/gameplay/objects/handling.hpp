@@ -72,4 +72,4 @@ void act_for_all(act_template to_room, act_template to_actor, character& ch, con
                  const act_arg& second = {});
 
 // Offers a get, drop or give to one owner's programs, unless one of the three is gone by now.
-void offer_handling(prog_owner owner, const life_watch& life, character& ch, object& item, trigger_flag kind);
+void offer_handling(const prog_owner& owner, const life_watch& life, character& ch, object& item, trigger_flag kind);
