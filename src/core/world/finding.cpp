@@ -1,18 +1,49 @@
 #include "core/world/finding.hpp"
 
+#include "core/base/prefetch.hpp"
 #include "core/core.hpp"
 
 namespace {
 
+// What a search by name reads of an object beyond its links: its name, whether it is worn, and what sight looks at;
+// and where it lies and its prototype, which whoever found it reads first. Inlined, as it only asks for memory.
+[[gnu::always_inline]] inline void read_ahead_search(const object& obj)
+{
+    prefetch_fields(obj.obj_index, obj.name, obj.wear_loc, obj.extra_flags, obj.value);
+}
+
+// Sight reads too many fields of a character to ask for them ahead: its links are asked for alone.
+[[gnu::always_inline]] inline void read_ahead_search(const character&) {}
+
 // The name is compared first: it is the cheaper test, and seeing a sneaker costs a random draw.
+// The records are cold, and each is reached through the link of the one before. The next one is asked for while this
+// one is tested, so that its lines come in during the test instead of one after another behind it; the first, before
+// the walk begins.
 template <class T, class Tag>
 T* find_by_name(const list<T, Tag>& records, std::string_view text, auto&& counts)
 {
     const counted_name wanted = split_ordinal_name(text);
     int seen = 0;
+    if (const T* first = records.first())
+        read_ahead_search(*first);
     return records.find_if([&](const T& record) {
+        if (const T* next = records.after(record)) {
+            prefetch_fields(static_cast<const list_node<Tag>&>(*next));
+            read_ahead_search(*next);
+        }
         return name_match(wanted.name, record.name) && counts(record) && ++seen == wanted.count;
     });
+}
+
+// What sight reads of the viewer and its room, asked for as a search begins so that it comes in with the first record.
+// Inlined, as it only asks for memory.
+[[gnu::always_inline]] inline void read_ahead_viewer(const character* viewer)
+{
+    if (!viewer)
+        return;
+    prefetch_fields(viewer->act, viewer->affected_by);
+    if (const room_index* room = viewer->in_room)
+        prefetch_fields(room->light, room->room_flags, room->sector_type);
 }
 
 // Without a viewer, everything is seen.
@@ -29,11 +60,13 @@ bool seen_by(const character* viewer, const object& obj)
 template <class T, class Tag>
 T* find_seen(const list<T, Tag>& records, std::string_view text, const character* viewer)
 {
+    read_ahead_viewer(viewer);
     return find_by_name(records, text, [&](const T& record) { return seen_by(viewer, record); });
 }
 
 object* find_carried(const character& ch, std::string_view name, bool worn, const character* viewer)
 {
+    read_ahead_viewer(viewer);
     return find_by_name(ch.carrying, name,
                         [&](const object& obj) { return is_worn(obj) == worn && seen_by(viewer, obj); });
 }
