@@ -252,6 +252,7 @@ void give_object(character& ch, std::string_view object_name, std::string_view r
 
 void do_drop(character& ch, std::string_view argument)
 {
+    read_ahead_handler(ch);
     const std::string word = peel_argument(argument);
     if (word.empty())
         return text_to_char("Drop what?\n\r", ch);

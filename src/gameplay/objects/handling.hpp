@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/prefetch.hpp"
 #include "core/core.hpp"
 
 // What the object commands have in common. They move things first and tell the room afterwards wherever they can,
@@ -61,6 +62,14 @@ void start_shelf_life(object& obj, int least_ticks, int most_ticks);
 
 // True, with the character told so, when somebody sits or lies on it.
 bool refuse_if_in_use(character& ch, object& obj);
+
+// Asks for what a move of an object in or out of the character's hands reads of it, so that it comes in while the
+// command's words are read and the object is looked for: the totals of what it carries, and what a watch on its life
+// reads. Inlined, as it only asks for memory.
+[[gnu::always_inline]] inline void read_ahead_handler(const character& ch)
+{
+    prefetch_fields(ch.valid, ch.life, ch.gold, ch.silver, ch.carry_weight, ch.carry_number);
+}
 
 // The carried, unworn object that the first word names. Null, with the question or `missing` told, without one.
 object* inventory_item_named(character& ch, std::string_view argument, std::string_view question,

@@ -217,6 +217,7 @@ void pick_up_object(character& ch, object& obj, object* container)
 
 void do_get(character& ch, std::string_view argument)
 {
+    read_ahead_handler(ch);
     const std::string word = peel_argument(argument);
     std::string source = peel_argument(argument);
     if (source == "from")
