@@ -71,6 +71,18 @@ bool refuse_if_in_use(character& ch, object& obj);
     prefetch_fields(ch.valid, ch.life, ch.gold, ch.silver, ch.carry_weight, ch.carry_number);
 }
 
+// Asks for what a take from the floor reads of the room, whose records are cold, so that it comes in while the
+// command's words are read and the object is looked for: the first object, the most likely to be taken, and the first
+// occupant's links and furniture, where refuse_if_in_use begins. Reading ahead any further would wait for a link.
+// Inlined, as it only asks for memory.
+[[gnu::always_inline]] inline void read_ahead_floor(const room_index& room)
+{
+    if (const object* obj = room.contents.first())
+        prefetch_fields(static_cast<const list_node<in_place>&>(*obj), obj->carrier, obj->name, obj->extra_flags);
+    if (const character* occupant = room.characters.first())
+        prefetch_fields(static_cast<const list_node<in_place>&>(*occupant), occupant->furniture);
+}
+
 // The carried, unworn object that the first word names. Null, with the question or `missing` told, without one.
 object* inventory_item_named(character& ch, std::string_view argument, std::string_view question,
                              std::string_view missing = "You do not have that item.\n\r");

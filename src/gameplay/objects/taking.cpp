@@ -218,6 +218,8 @@ void pick_up_object(character& ch, object& obj, object* container)
 void do_get(character& ch, std::string_view argument)
 {
     read_ahead_handler(ch);
+    if (ch.in_room)
+        read_ahead_floor(*ch.in_room);
     const std::string word = peel_argument(argument);
     std::string source = peel_argument(argument);
     if (source == "from")
