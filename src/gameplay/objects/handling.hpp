@@ -64,11 +64,13 @@ void start_shelf_life(object& obj, int least_ticks, int most_ticks);
 bool refuse_if_in_use(character& ch, object& obj);
 
 // Asks for what a move of an object in or out of the character's hands reads of it, so that it comes in while the
-// command's words are read and the object is looked for: the totals of what it carries, and what a watch on its life
-// reads. Inlined, as it only asks for memory.
+// command's words are read and the object is looked for: the totals of what it carries, what a watch on its life
+// reads, and what sight reads of it and of its room's light. Inlined, as it only asks for memory.
 [[gnu::always_inline]] inline void read_ahead_handler(const character& ch)
 {
-    prefetch_fields(ch.valid, ch.life, ch.gold, ch.silver, ch.carry_weight, ch.carry_number);
+    prefetch_fields(ch.valid, ch.life, ch.gold, ch.silver, ch.carry_weight, ch.carry_number, ch.act, ch.affected_by);
+    if (const room_index* room = ch.in_room)
+        prefetch_fields(room->light, room->room_flags, room->sector_type);
 }
 
 // Asks for what a take from the floor reads of the room, whose records are cold, so that it comes in while the
