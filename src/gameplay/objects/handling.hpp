@@ -64,23 +64,24 @@ void start_shelf_life(object& obj, int least_ticks, int most_ticks);
 bool refuse_if_in_use(character& ch, object& obj);
 
 // Asks for what a move of an object in or out of the character's hands reads of it, so that it comes in while the
-// command's words are read and the object is looked for: the totals of what it carries, what a watch on its life
-// reads, and what sight reads of it and of its room's light. Inlined, as it only asks for memory.
+// command's words are read and the object is looked for: the totals of what it carries, and what sight reads of its
+// room's light. (The game loop has asked for the rest of what a command reads of the character.) Inlined, as it only
+// asks for memory.
 [[gnu::always_inline]] inline void read_ahead_handler(const character& ch)
 {
-    prefetch_fields(ch.valid, ch.life, ch.gold, ch.silver, ch.carry_weight, ch.carry_number, ch.act, ch.affected_by);
+    prefetch_fields(ch.gold, ch.silver, ch.carry_weight, ch.carry_number);
     if (const room_index* room = ch.in_room)
         prefetch_fields(room->light, room->room_flags, room->sector_type);
 }
 
 // Asks for what a take from the floor reads of the room, whose records are cold, so that it comes in while the
-// command's words are read and the object is looked for: the first object, the most likely to be taken, and the first
-// occupant's links and furniture, where refuse_if_in_use begins. Reading ahead any further would wait for a link.
-// Inlined, as it only asks for memory.
+// command's words are read and the object is looked for: where the first object, the most likely to be taken, is held
+// (the game loop has asked for its name and links), and the first occupant's links and furniture, where
+// refuse_if_in_use begins. Reading ahead any further would wait for a link. Inlined, as it only asks for memory.
 [[gnu::always_inline]] inline void read_ahead_floor(const room_index& room)
 {
     if (const object* obj = room.contents.first())
-        prefetch_fields(static_cast<const list_node<in_place>&>(*obj), obj->carrier, obj->name, obj->extra_flags);
+        prefetch_fields(obj->carrier);
     if (const character* occupant = room.characters.first())
         prefetch_fields(static_cast<const list_node<in_place>&>(*occupant), occupant->furniture);
 }
