@@ -67,10 +67,9 @@ bool take_speedwalk_step(descriptor& d)
     return false;
 }
 
-bool is_line_end(char c)
-{
-    return c == '\n' || c == '\r';
-}
+// The byte tests are function objects rather than functions, so that the searches below test each byte in place: handed
+// a function, a search calls it for every byte.
+constexpr auto is_line_end = [](char c) { return c == '\n' || c == '\r'; };
 
 // Both searches test each byte against the two line ends directly: searching for or past a set of bytes makes a library
 // call for every byte, to look it up in the set.
@@ -89,10 +88,7 @@ std::size_t skip_line_ends(std::string_view bytes, std::size_t from)
     return next == bytes.end() ? bytes.npos : static_cast<std::size_t>(next - bytes.begin());
 }
 
-bool is_printable(char c)
-{
-    return c >= ' ' && c <= '~';
-}
+constexpr auto is_printable = [](char c) { return c >= ' ' && c <= '~'; };
 
 // As the typist sees it: a backspace takes back the character before it, and what cannot be printed is dropped.
 void type_into(std::string& line, char c)
