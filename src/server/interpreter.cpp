@@ -12,6 +12,7 @@
 
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -45,15 +46,45 @@ std::string peel_command_word(std::string_view& line)
     return {first};
 }
 
+// Long enough for every keyword of the table.
+constexpr std::size_t KEYWORD_MOST = 15;
+
+// A row of the index holds its keyword's letters itself. A word is compared with the rows of its first letter as they
+// lie side by side, without a read of the table's rows or of the texts that they point at, and without a library call
+// for each row: a word is seldom more than a few letters long.
+struct keyword_row {
+    std::array<char, KEYWORD_MOST> letters{};
+    std::uint8_t size = 0;
+    int level = 0;
+    const command_entry* command = nullptr;
+
+    bool fits(std::string_view word, bool whole_word_only) const
+    {
+        if (whole_word_only ? size != word.size() : size < word.size())
+            return false;
+        for (std::size_t at = 0; at < word.size(); ++at)
+            if (letters[at] != word[at])
+                return false;
+        return true;
+    }
+};
+
 // The rows of each first letter, in the order of the table, so that a word is compared only with rows that it can fit.
-using rows_by_letter = std::array<std::vector<const command_entry*>, UCHAR_MAX + 1>;
+using rows_by_letter = std::array<std::vector<keyword_row>, UCHAR_MAX + 1>;
 
 const rows_by_letter& command_rows_by_letter()
 {
     static const rows_by_letter index = [] {
         rows_by_letter rows;
-        for (const command_entry& row : command_table)
-            rows[static_cast<unsigned char>(row.keyword.front())].push_back(&row);
+        for (const command_entry& command : command_table) {
+            if (command.keyword.size() > KEYWORD_MOST)
+                exit_with_bug("Command_rows_by_letter: the keyword '%s' is too long.", command.keyword);
+            keyword_row& row = rows[static_cast<unsigned char>(command.keyword.front())].emplace_back();
+            command.keyword.copy(row.letters.data(), command.keyword.size());
+            row.size = static_cast<std::uint8_t>(command.keyword.size());
+            row.level = command.level;
+            row.command = &command;
+        }
         return rows;
     }();
     return index;
@@ -64,9 +95,9 @@ const command_entry* find_command(std::string_view word, int trust)
     // As abbreviations these two would never get past "mobdeaths" and "editslay".
     const bool whole_word_only = word == "mob" || word == "edit";
 
-    for (const command_entry* row : command_rows_by_letter()[static_cast<unsigned char>(word.front())])
-        if (row->level <= trust && (whole_word_only ? row->keyword == word : row->keyword.starts_with(word)))
-            return row;
+    for (const keyword_row& row : command_rows_by_letter()[static_cast<unsigned char>(word.front())])
+        if (row.level <= trust && row.fits(word, whole_word_only))
+            return row.command;
     return nullptr;
 }
 

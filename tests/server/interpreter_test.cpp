@@ -1,5 +1,6 @@
 #include "core/commands.hpp"
 #include "core/storage/paths.hpp"
+#include "server/command_table.hpp"
 #include "server/disabled_commands.hpp"
 #include "server/interpreter.hpp"
 #include "server/signals.hpp"
@@ -50,6 +51,29 @@ TEST_F(Interpreter, AWordPicksTheEarliestRowThatTheCharacterKnows)
          }) {
         EXPECT_EQ(keyword(ann, line), for_mortal) << line;
         EXPECT_EQ(keyword(ivo, line), for_staff) << line;
+    }
+}
+
+// Every abbreviation of every keyword up to a blank, and words that fit none, at every trust: the row found is the
+// first of the table that the character knows and that the word begins, or is, for the two words that must be whole.
+TEST_F(Interpreter, EveryAbbreviationFindsTheRowThatAWalkOfTheTableFinds)
+{
+    std::vector<std::string> words{"mob", "edit", "zzz", "lookk", "abcdefghijklmnopq"};
+    for (const command_entry& row : command_table)
+        for (std::size_t size = 1; size <= row.keyword.size() && row.keyword[size - 1] != ' '; ++size)
+            words.emplace_back(row.keyword.substr(0, size));
+
+    auto& ann = player("Ann");
+    for (int trust = 1; trust <= MAX_LEVEL; ++trust) {
+        ann.trust = trust;
+        for (const std::string& word : words) {
+            const bool whole = word == "mob" || word == "edit";
+            const auto walked = std::ranges::find_if(command_table, [&](const command_entry& row) {
+                return row.level <= trust && (whole ? row.keyword == word : row.keyword.starts_with(word));
+            });
+            const command_entry* expected = walked == command_table.end() ? nullptr : &*walked;
+            ASSERT_EQ(command_for_line(ann, word), expected) << word << " at trust " << trust;
+        }
     }
 }
 
