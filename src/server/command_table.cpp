@@ -89,6 +89,8 @@
 #include "staff_tools/building/reset_editor.hpp"
 #include "staff_tools/building/saving.hpp"
 
+#include <algorithm>
+
 namespace {
 
 constexpr bool UNLISTED = false;
@@ -482,6 +484,11 @@ constexpr command_entry ROWS[] = {
     {"execute", do_execute, POSITION_DEAD, 0},
     {"weaplist", do_weaplist, POSITION_DEAD, 109},
 };
+
+// The interpreter's index files each row under its keyword's first letter, in a row KEYWORD_MOST letters wide.
+static_assert(std::ranges::all_of(ROWS, [](const command_entry& row) {
+    return !row.keyword.empty() && row.keyword.size() <= KEYWORD_MOST;
+}));
 
 } // namespace
 

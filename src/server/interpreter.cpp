@@ -46,9 +46,6 @@ std::string peel_command_word(std::string_view& line)
     return {first};
 }
 
-// Long enough for every keyword of the table.
-constexpr std::size_t KEYWORD_MOST = 15;
-
 // A row of the index holds its keyword's letters itself. A word is compared with the rows of its first letter as they
 // lie side by side, without a read of the table's rows or of the texts that they point at, and without a library call
 // for each row: a word is seldom more than a few letters long.
@@ -77,8 +74,6 @@ const rows_by_letter& command_rows_by_letter()
     static const rows_by_letter index = [] {
         rows_by_letter rows;
         for (const command_entry& command : command_table) {
-            if (command.keyword.size() > KEYWORD_MOST)
-                exit_with_bug("Command_rows_by_letter: the keyword '%s' is too long.", command.keyword);
             keyword_row& row = rows[static_cast<unsigned char>(command.keyword.front())].emplace_back();
             command.keyword.copy(row.letters.data(), command.keyword.size());
             row.size = static_cast<std::uint8_t>(command.keyword.size());
