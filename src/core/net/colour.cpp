@@ -2,6 +2,8 @@
 
 #include "core/core.hpp"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -44,13 +46,30 @@ constexpr auto PADDED_BY_CODE = [] {
     return table;
 }();
 
-// Below this, a piece is read a byte at a time rather than searched.
-constexpr std::size_t SHORT_PIECE = 16;
+// Below this, a piece is read a word at a time rather than searched.
+constexpr std::size_t SHORT_PIECE = 128;
 // What one byte of a text can become at most: half of the longest sequence.
 constexpr std::size_t MOST_PER_BYTE = 4;
 static_assert(std::ranges::all_of(SEQUENCE_BY_CODE, [](std::string_view sequence) {
     return sequence.size() <= std::min(2 * MOST_PER_BYTE, sizeof(padded_sequence::bytes));
 }));
+
+// A high bit in each byte of the word that is a mark. Bytes above the first mark may be flagged wrongly, as a borrow
+// runs up the word; the lowest flag is always right.
+constexpr std::uint64_t marks_in(std::uint64_t word)
+{
+    constexpr std::uint64_t LOW_BITS = 0x0101010101010101;
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
+    const std::uint64_t zero_where_marked = word ^ (LOW_BITS * static_cast<unsigned char>(COLOUR_MARK));
+    return (zero_where_marked - LOW_BITS) & ~zero_where_marked & HIGH_BITS;
+}
+
+// The bytes of a word read from memory before its first mark, on this little-endian machine.
+constexpr std::size_t first_marked_byte(std::uint64_t marks)
+{
+    static_assert(std::endian::native == std::endian::little);
+    return std::countr_zero(marks) / 8;
+}
 
 } // namespace
 
@@ -79,7 +98,13 @@ void colour_expander::append(std::string_view piece)
         mark_pending_ = false;
         put_code(*at++);
     }
+    if (end - at >= static_cast<std::ptrdiff_t>(SHORT_PIECE))
+        return append_long(at, end);
+    append_short(at, end);
+}
 
+void colour_expander::append_long(const char* at, const char* end)
+{
     while (end - at >= static_cast<std::ptrdiff_t>(SHORT_PIECE)) {
         const auto* mark = static_cast<const char*>(std::memchr(at, COLOUR_MARK, end - at));
         if (!mark)
@@ -92,23 +117,43 @@ void colour_expander::append(std::string_view piece)
         put_code(mark[1]);
         at = mark + 2;
     }
+    append_short(at, end);
+}
 
+void colour_expander::append_short(const char* at, const char* end)
+{
     // Room for the worst case, a code in every two bytes, without a look at the room before each byte.
     if (used_ + MOST_PER_BYTE * (end - at) + sizeof(padded_sequence::bytes) > BUFFER_SIZE)
         spill();
     // Counted in a local: as far as the compiler knows, a byte stored into the buffer could change `used_`, which
     // it would then load and store again for every byte.
     std::size_t used = used_;
-    for (; at != end; ++at) {
-        if (*at != COLOUR_MARK) {
-            buffer_[used++] = *at;
-        } else if (at + 1 == end) {
-            mark_pending_ = true;
+    // Eight bytes at a time while there are eight: each word is copied whole, as the room above allows, and only its
+    // bytes up to the first mark are kept.
+    while (end - at >= static_cast<std::ptrdiff_t>(sizeof(std::uint64_t))) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        std::memcpy(buffer_ + used, &word, sizeof word);
+        if (const std::uint64_t marks = marks_in(word); !marks) {
+            at += sizeof word;
+            used += sizeof word;
         } else {
-            used_ = used;
-            put_code(*++at);
-            used = used_;
+            const std::size_t plain = first_marked_byte(marks);
+            at += plain + 1;
+            used += plain;
+            if (at == end)
+                mark_pending_ = true;
+            else
+                used = put_code_in_room(used, *at++);
         }
+    }
+    for (; at != end; ++at) {
+        if (*at != COLOUR_MARK)
+            buffer_[used++] = *at;
+        else if (at + 1 == end)
+            mark_pending_ = true;
+        else
+            used = put_code_in_room(used, *++at);
     }
     used_ = used;
 }
@@ -137,15 +182,25 @@ void colour_expander::put_code(char code)
         return;
     if (used_ + sizeof(padded_sequence::bytes) > BUFFER_SIZE)
         spill();
-    if (code == RANDOM_CODE) {
-        const std::string_view sequence = translate_colour(code);
-        std::memcpy(buffer_ + used_, sequence.data(), sequence.size());
-        used_ += sequence.size();
-        return;
-    }
+    used_ = put_code_in_room(used_, code);
+}
+
+std::size_t colour_expander::put_code_in_room(std::size_t used, char code)
+{
+    if (!colour_)
+        return used;
+    if (code == RANDOM_CODE)
+        return put_random_code(used);
     const padded_sequence& sequence = PADDED_BY_CODE[static_cast<unsigned char>(code)];
-    std::memcpy(buffer_ + used_, sequence.bytes.data(), sizeof sequence.bytes);
-    used_ += sequence.size;
+    std::memcpy(buffer_ + used, sequence.bytes.data(), sizeof sequence.bytes);
+    return used + sequence.size;
+}
+
+std::size_t colour_expander::put_random_code(std::size_t used)
+{
+    const std::string_view sequence = translate_colour(RANDOM_CODE);
+    std::memcpy(buffer_ + used, sequence.data(), sequence.size());
+    return used + sequence.size();
 }
 
 void colour_expander::spill()

@@ -28,11 +28,19 @@ public:
     void finish();
 
 private:
+    // Searches the piece for each mark, as a long one seldom has many.
+    void append_long(const char* at, const char* end);
+    // Within the buffer's room: a short piece is read a word at a time, with no call into the library.
+    void append_short(const char* at, const char* end);
     void put(const char* bytes, std::size_t count);
     void put_code(char code);
+    // Where the buffer is known to have room for any sequence past `used`; answers where the bytes then end.
+    std::size_t put_code_in_room(std::size_t used, char code);
+    // Kept out of line: the draw is rare, and inlined it would weigh down every loop that puts a code.
+    [[gnu::noinline]] std::size_t put_random_code(std::size_t used);
     void spill();
 
-    static constexpr std::size_t BUFFER_SIZE = 512;
+    static constexpr std::size_t BUFFER_SIZE = 1024;
 
     std::string& out_;
     bool colour_;
