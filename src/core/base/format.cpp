@@ -90,43 +90,66 @@ std::size_t conversion_letter_at(std::string_view format, std::size_t percent)
     return at;
 }
 
+// Appends the conversion at the front of the format, and answers what follows it.
 template <class Out>
-void append_formatted(Out& out, std::string_view format, std::initializer_list<format_arg> args)
+std::string_view append_conversion(Out& out, std::string_view format, const format_arg*& arg)
+{
+    const std::size_t letter_at = conversion_letter_at(format, 0);
+    const char letter = format[letter_at];
+    const std::string_view modifiers = format.substr(1, letter_at - 1);
+    const std::string_view shown{modifiers.begin(), std::ranges::find(modifiers, 'l')};
+
+    if (letter == '%') {
+        out.append(std::string_view{"%"});
+    } else if (letter == 's') {
+        append_text(out, shown, arg++->text);
+    } else if (letter == 'c') {
+        const char character = static_cast<char>(arg++->integer);
+        append_text(out, shown, std::string_view{&character, 1});
+    } else {
+        append_number(out, shown, letter, *arg++);
+    }
+    return format.substr(letter_at + 1);
+}
+
+std::string_view append_up_to_conversion(std::string& out, std::string_view format)
+{
+    const std::size_t percent = std::min(format.find('%'), format.size());
+    out.append(format.substr(0, percent));
+    return format.substr(percent);
+}
+
+std::string_view append_up_to_conversion(format_sink& out, std::string_view format)
+{
+    return out.append_up_to_conversion(format);
+}
+
+template <class Out>
+void format_into(Out& out, std::string_view format, std::initializer_list<format_arg> args)
 {
     const format_arg* arg = args.begin();
-    for (std::size_t percent; (percent = format.find('%')) != format.npos;) {
-        if (percent > 0)
-            out.append(format.substr(0, percent));
-        const std::size_t letter_at = conversion_letter_at(format, percent);
-        const char letter = format[letter_at];
-        std::string_view modifiers = format.substr(percent + 1, letter_at - percent - 1);
-        modifiers = modifiers.substr(0, modifiers.find('l'));
-        format.remove_prefix(letter_at + 1);
-
-        if (letter == '%') {
-            out.append(std::string_view{"%"});
-        } else if (letter == 's') {
-            append_text(out, modifiers, arg++->text);
-        } else if (letter == 'c') {
-            const char character = static_cast<char>(arg++->integer);
-            append_text(out, modifiers, std::string_view{&character, 1});
-        } else {
-            append_number(out, modifiers, letter, *arg++);
-        }
-    }
-    out.append(format);
+    while (!(format = append_up_to_conversion(out, format)).empty())
+        format = append_conversion(out, format, arg);
 }
 
 } // namespace
 
 void append_unchecked_format(std::string& out, std::string_view format, std::initializer_list<format_arg> args)
 {
-    append_formatted(out, format, args);
+    format_into(out, format, args);
 }
 
 void append_unchecked_format(format_sink& out, std::string_view format, std::initializer_list<format_arg> args)
 {
-    append_formatted(out, format, args);
+    format_into(out, format, args);
+}
+
+std::string_view format_sink::append_up_to_conversion(std::string_view format)
+{
+    const std::size_t percent = std::min(format.find('%'), format.size());
+    if (percent > 0)
+        append(format.substr(0, percent));
+    return format.substr(percent);
 }
 
 std::string fill_placeholders(std::string_view pattern, std::initializer_list<std::string_view> values)

@@ -88,6 +88,9 @@ using format_for = checked_format<format_kind_of<Args>()...>;
 class format_sink {
 public:
     virtual void append(std::string_view piece) = 0;
+    // Appends the format's text up to its next conversion and answers the rest, from the "%". A sink with marks of
+    // its own may look for them in the same pass.
+    virtual std::string_view append_up_to_conversion(std::string_view format);
 
 protected:
     ~format_sink() = default;

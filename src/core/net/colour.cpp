@@ -54,21 +54,21 @@ static_assert(std::ranges::all_of(SEQUENCE_BY_CODE, [](std::string_view sequence
     return sequence.size() <= std::min(2 * MOST_PER_BYTE, sizeof(padded_sequence::bytes));
 }));
 
-// A high bit in each byte of the word that is a mark. Bytes above the first mark may be flagged wrongly, as a borrow
-// runs up the word; the lowest flag is always right.
-constexpr std::uint64_t marks_in(std::uint64_t word)
+// A high bit in each byte of the word that is `byte`. Bytes above the first such may be flagged wrongly, as a borrow
+// runs up the word; the lowest flag is always right, and so is the lowest of the flags of two bytes together.
+constexpr std::uint64_t bytes_equal_to(std::uint64_t word, char byte)
 {
     constexpr std::uint64_t LOW_BITS = 0x0101010101010101;
     constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
-    const std::uint64_t zero_where_marked = word ^ (LOW_BITS * static_cast<unsigned char>(COLOUR_MARK));
-    return (zero_where_marked - LOW_BITS) & ~zero_where_marked & HIGH_BITS;
+    const std::uint64_t zero_where_equal = word ^ (LOW_BITS * static_cast<unsigned char>(byte));
+    return (zero_where_equal - LOW_BITS) & ~zero_where_equal & HIGH_BITS;
 }
 
-// The bytes of a word read from memory before its first mark, on this little-endian machine.
-constexpr std::size_t first_marked_byte(std::uint64_t marks)
+// The bytes of a word read from memory before its lowest flag, on this little-endian machine.
+constexpr std::size_t bytes_before_flag(std::uint64_t flags)
 {
     static_assert(std::endian::native == std::endian::little);
-    return std::countr_zero(marks) / 8;
+    return std::countr_zero(flags) / 8;
 }
 
 } // namespace
@@ -134,11 +134,11 @@ void colour_expander::append_short(const char* at, const char* end)
         std::uint64_t word;
         std::memcpy(&word, at, sizeof word);
         std::memcpy(buffer_ + used, &word, sizeof word);
-        if (const std::uint64_t marks = marks_in(word); !marks) {
+        if (const std::uint64_t marks = bytes_equal_to(word, COLOUR_MARK); !marks) {
             at += sizeof word;
             used += sizeof word;
         } else {
-            const std::size_t plain = first_marked_byte(marks);
+            const std::size_t plain = bytes_before_flag(marks);
             at += plain + 1;
             used += plain;
             if (at == end)
@@ -156,6 +156,56 @@ void colour_expander::append_short(const char* at, const char* end)
             used = put_code_in_room(used, *++at);
     }
     used_ = used;
+}
+
+// Expands the format's text up to its next conversion and answers the rest, from the "%". A mark just before a
+// conversion is left pending, for the conversion's text to give the code.
+std::string_view colour_expander::append_up_to_conversion(std::string_view format)
+{
+    const char* at = format.data();
+    const char* const end = at + format.size();
+    if (mark_pending_ && at != end && *at != '%') {
+        mark_pending_ = false;
+        put_code(*at++);
+    }
+
+    // Counted in a local, as in `append`.
+    std::size_t used = used_;
+    while (at != end && *at != '%') {
+        // Room for a word of text and the sequence of a code after it.
+        if (used + sizeof(std::uint64_t) + sizeof(padded_sequence::bytes) > BUFFER_SIZE) {
+            used_ = used;
+            spill();
+            used = 0;
+        }
+        // The plain bytes up to the next mark or conversion: eight at a time while there are eight, each word copied
+        // whole and only its bytes before the first flag kept.
+        std::size_t plain = 0;
+        if (end - at >= static_cast<std::ptrdiff_t>(sizeof(std::uint64_t))) {
+            std::uint64_t word;
+            std::memcpy(&word, at, sizeof word);
+            std::memcpy(buffer_ + used, &word, sizeof word);
+            const std::uint64_t flags = bytes_equal_to(word, COLOUR_MARK) | bytes_equal_to(word, '%');
+            plain = flags ? bytes_before_flag(flags) : sizeof word;
+        } else {
+            for (; at + plain != end && at[plain] != COLOUR_MARK && at[plain] != '%'; ++plain)
+                buffer_[used + plain] = at[plain];
+        }
+        at += plain;
+        used += plain;
+
+        if (at == end || *at != COLOUR_MARK)
+            continue;
+        if (at + 1 == end || at[1] == '%') {
+            mark_pending_ = true;
+            ++at;
+        } else {
+            used = put_code_in_room(used, at[1]);
+            at += 2;
+        }
+    }
+    used_ = used;
+    return {at, end};
 }
 
 void colour_expander::finish()

@@ -24,6 +24,8 @@ public:
     colour_expander& operator=(const colour_expander&) = delete;
 
     void append(std::string_view piece) override;
+    // Reads the format's own text once, for its marks and its conversions together.
+    std::string_view append_up_to_conversion(std::string_view format) override;
     // Where the text ends: a mark that nothing followed resets the colour.
     void finish();
 

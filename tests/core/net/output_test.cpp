@@ -86,6 +86,35 @@ TEST_F(Output, AFormattedTextIsColouredAsAWhole)
     EXPECT_EQ(heard(ann), std::string(490, 'a') + red + red + red + "bcdefghi\033[0m");
 }
 
+// A format's own codes and those of its values are met in the order of the formatted text, and a colour drawn at
+// random is drawn at its place among them.
+TEST_F(Output, AFormattedTextDrawsItsRandomColoursInTheOrderOfTheText)
+{
+    struct row {
+        format_for<std::string_view, int, std::string_view> format;
+        std::string_view first, third;
+    };
+    auto& ann = player("Ann");
+    ann.desc->got_command = true;
+    for (const auto& [format, first, third] : {
+             row{"{O%s{O%d{%s{O", "{Oa{", "Ox{O"},
+             row{"%s{O%3d{%s", "{O", "O"},
+             row{"{R%-4s{O%%{%d{O%s", "{", "{O{"},
+         }) {
+        for (const bool colour : {true, false}) {
+            colour ? ann.act.set(PLR_COLOUR) : ann.act.clear(PLR_COLOUR);
+            random_init(11);
+            format_to_char(ann, format, first, 42, third);
+            const std::string formatted = heard(ann);
+            const int next_draw = random_next();
+
+            random_init(11);
+            EXPECT_EQ(formatted, colour_to_buffer(format_text(format, first, 42, third), ann)) << format.text;
+            EXPECT_EQ(random_next(), next_draw) << format.text;
+        }
+    }
+}
+
 TEST_F(Output, OnlyUnaskedOutputStartsOnAFreshLine)
 {
     auto& ann = player("Ann");
