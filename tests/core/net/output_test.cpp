@@ -115,6 +115,29 @@ TEST_F(Output, AFormattedTextDrawsItsRandomColoursInTheOrderOfTheText)
     }
 }
 
+// A long value first, of every length that brings the format's own text and codes after it across the end of what
+// the expansion gathers before it hands over.
+TEST_F(Output, AFormatsOwnCodesAreWholeWhereverTheExpansionHandsOver)
+{
+    auto& ann = player("Ann");
+    ann.desc->got_command = true;
+    ann.act.set(PLR_COLOUR);
+    constexpr format_for<std::string_view, int, std::string_view> format =
+        "%s{R{O{G{b{C{M{Y{W words in between {%d{{r{%% and {O{%s {Dthe end{x";
+    for (std::size_t length = 900; length < 1100; ++length) {
+        const std::string first(length, 'a');
+        random_init(5);
+        format_to_char(ann, format, first, 42, "Green");
+        const std::string formatted = heard(ann);
+        const int next_draw = random_next();
+
+        random_init(5);
+        ASSERT_EQ(formatted, colour_to_buffer(format_text(format, std::string_view{first}, 42, "Green"), ann))
+            << length;
+        ASSERT_EQ(random_next(), next_draw) << length;
+    }
+}
+
 TEST_F(Output, OnlyUnaskedOutputStartsOnAFreshLine)
 {
     auto& ann = player("Ann");
