@@ -122,7 +122,9 @@ void colour_expander::append_long(const char* at, const char* end)
 
 void colour_expander::append_short(const char* at, const char* end)
 {
-    // Room for the worst case, a code in every two bytes, without a look at the room before each byte.
+    // Room for the worst case, a code in every two bytes, without a look at the room before each byte. The longest
+    // short piece must find that room in an empty buffer.
+    static_assert(MOST_PER_BYTE * (SHORT_PIECE - 1) + sizeof(padded_sequence::bytes) <= BUFFER_SIZE);
     if (used_ + MOST_PER_BYTE * (end - at) + sizeof(padded_sequence::bytes) > BUFFER_SIZE)
         spill();
     // Counted in a local: as far as the compiler knows, a byte stored into the buffer could change `used_`, which
