@@ -35,15 +35,11 @@ T* find_by_name(const list<T, Tag>& records, std::string_view text, auto&& count
     });
 }
 
-// What sight reads of the viewer and its room, asked for as a search begins so that it comes in with the first record.
-// Inlined, as it only asks for memory.
+// What sight reads of the viewer comes in with the first record. Inlined, as it only asks for memory.
 [[gnu::always_inline]] inline void read_ahead_viewer(const character* viewer)
 {
-    if (!viewer)
-        return;
-    prefetch_fields(viewer->act, viewer->affected_by);
-    if (const room_index* room = viewer->in_room)
-        prefetch_fields(room->light, room->room_flags, room->sector_type);
+    if (viewer)
+        read_ahead_sight(*viewer);
 }
 
 // Without a viewer, everything is seen.

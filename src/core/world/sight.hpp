@@ -1,10 +1,20 @@
 #pragma once
 
+#include "core/base/prefetch.hpp"
 #include "core/world/records.hpp"
 
 // Against a sneaking victim this draws a random number, so two calls can disagree.
 bool sees_char(const character& viewer, const character& victim);
 bool sees_obj(const character& viewer, const object& obj);
+
+// Asks for what sight reads of the viewer and of its room's light, for a search that is about to begin. Inlined, as it
+// only asks for memory.
+[[gnu::always_inline]] inline void read_ahead_sight(const character& viewer)
+{
+    prefetch_fields(viewer.act, viewer.affected_by);
+    if (const room_index* room = viewer.in_room)
+        prefetch_fields(room->light, room->room_flags, room->sector_type);
+}
 
 // The victim's display name, or "someone".
 std::string_view name_seen_by(const character& victim, const character& viewer);

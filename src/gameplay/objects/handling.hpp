@@ -64,14 +64,12 @@ void start_shelf_life(object& obj, int least_ticks, int most_ticks);
 bool refuse_if_in_use(character& ch, object& obj);
 
 // Asks for what a move of an object in or out of the character's hands reads of it, so that it comes in while the
-// command's words are read and the object is looked for: the totals of what it carries, and what sight reads of its
-// room's light. (The game loop has asked for the rest of what a command reads of the character.) Inlined, as it only
-// asks for memory.
+// command's words are read and the object is looked for: the totals of what it carries, and what sight reads of it
+// and of its room's light. Inlined, as it only asks for memory.
 [[gnu::always_inline]] inline void read_ahead_handler(const character& ch)
 {
     prefetch_fields(ch.gold, ch.silver, ch.carry_weight, ch.carry_number);
-    if (const room_index* room = ch.in_room)
-        prefetch_fields(room->light, room->room_flags, room->sector_type);
+    read_ahead_sight(ch);
 }
 
 // Asks for what a take from the floor reads of the room, whose records are cold, so that it comes in while the
