@@ -20,6 +20,7 @@
 #include "server/startup.hpp"
 #include "staff_tools/building/editors.hpp"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -261,7 +262,8 @@ void run_game_pass()
     for_each_open_connection<walk_reads::lag>(take_input);
     pulse_update();
     for_each_open_connection<walk_reads::prompt>(send_output);
-    for_each_open_connection(drop_if_overflowed);
+    if (std::exchange(some_output_overflowed, false))
+        for_each_open_connection(drop_if_overflowed);
     reclaim_recycled_records();
 }
 

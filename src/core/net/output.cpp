@@ -32,6 +32,7 @@ void queue_output(descriptor& d, auto append)
     if (d.outbuf.size() >= OUTPUT_LIMIT) {
         d.outbuf.resize(size_before);
         d.overflowed = true;
+        some_output_overflowed = true;
         log_bug("Buffer overflow. Closing.\n\r");
     }
 }

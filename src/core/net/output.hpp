@@ -25,6 +25,10 @@ void play_sound(const character& ch, sound_kind kind, std::string_view file, int
 // False when the connection has to be closed.
 bool flush_output(descriptor& d, bool with_prompt);
 
+// Set when a connection's output has overflowed since the pass last closed the connections that did, so that it need
+// not look at every connection for one that seldom has.
+inline bool some_output_overflowed = false;
+
 // For format_to_char only: nothing checks this format. The text goes straight into the output, expanded on its way.
 void unchecked_format_to_char(const character& ch, std::string_view format, std::initializer_list<format_arg> args);
 
