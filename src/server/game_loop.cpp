@@ -92,27 +92,44 @@ template <walk_reads Reads>
     const auto ahead = [&](std::size_t places) {
         return index + places < connections.size() ? connections[index + places] : nullptr;
     };
-    if (const descriptor* d = ahead(4))
-        prefetch_record(*d);
+    // Of a connection's record, some ten lines, the walk that sends reads only the few that tell whether it has
+    // anything to send: the rest is asked for later, and only for those that have.
+    if (const descriptor* d = ahead(4)) {
+        if (Reads == walk_reads::prompt)
+            prefetch_fields(d->valid, d->ch, d->got_command, d->outbuf);
+        else
+            prefetch_record(*d);
+    }
     if (Reads == walk_reads::connection)
         return;
 
-    if (const descriptor* d = ahead(2); d && d->ch) {
-        const character& ch = *d->ch;
-        if (Reads == walk_reads::lag) {
-            prefetch_fields(ch.timer, ch.daze, *d->inbuf.data());
-        } else {
+    // Only a connection with something to send is sent a prompt, and only then are the rest of its record, its
+    // character's figures and the end of its output read: for the others, these would be fetched for nothing.
+    const auto sender = [&](std::size_t places) -> const descriptor* {
+        const descriptor* d = ahead(places);
+        const bool sends = d && sockets[index + places].writable && (d->got_command || !d->outbuf.empty());
+        return sends ? d : nullptr;
+    };
+
+    if (Reads == walk_reads::lag) {
+        if (const descriptor* d = ahead(2); d && d->ch)
+            prefetch_fields(d->ch->timer, d->ch->daze, *d->inbuf.data());
+        read_ahead_for_command(index, ahead);
+    } else if (Reads == walk_reads::prompt) {
+        if (const descriptor* d = sender(2); d && d->ch) {
+            // The prompt that it was sent last is among them.
+            prefetch_fields(d->socket, d->connected, d->snooper, d->original, d->overflowed, d->pager_text,
+                            d->edit_string, d->last_prompt.made_from, d->last_prompt.size, d->last_prompt.text,
+                            d->last_prompt.text[64], d->last_prompt.text[128]);
+            const character& ch = *d->ch;
             prefetch_fields(ch.act, ch.fighting, ch.pcdata, ch.prompt, ch.prefix, ch.char_class, ch.level, ch.hp,
                             ch.exp, ch.comm, ch.quest_points);
         }
-    }
-    if (Reads == walk_reads::lag)
-        read_ahead_for_command(index, ahead);
-
-    if (const descriptor* d = ahead(1); Reads == walk_reads::prompt && d) {
-        prefetch_fields(*(d->outbuf.data() + d->outbuf.size()));
-        if (d->ch && d->ch->pcdata)
-            prefetch_fields(d->ch->pcdata->points);
+        if (const descriptor* d = sender(1)) {
+            prefetch_fields(*(d->outbuf.data() + d->outbuf.size()));
+            if (d->ch && d->ch->pcdata)
+                prefetch_fields(d->ch->pcdata->points);
+        }
     }
 }
 
