@@ -261,8 +261,10 @@ step_outcome make_durable_and_hold(const rename_step& step, int& held, long hold
 // per file. They are all written first: a file made while others are synced waits for them. A sync of the whole file
 // system would also wait for all else that it holds unwritten, which on a disk that other work shares can take seconds.
 // What a thread could not open for want of handles is done here after, as only this thread may borrow the reserve.
-// Answers the first file that failed.
-constexpr std::size_t SYNCING_THREADS = 16;
+// Answers the first file that failed. As many as 64 syncs wait on the disk at once: the two thousand files of a hot
+// restart were synced in about half the time that sixteen at once took.
+constexpr std::size_t SIDE_BY_SIDE_FROM = 16; // files in a batch
+constexpr std::size_t SYNCING_THREADS = 64;
 
 std::optional<std::size_t> sync_side_by_side(const std::vector<rename_step>& steps, std::vector<int>& held,
                                              long hold_below)
@@ -290,7 +292,7 @@ std::optional<std::size_t> sync_side_by_side(const std::vector<rename_step>& ste
     };
     // A thread that cannot start leaves its share to the others, or to this thread when none could.
     using work_type = decltype(work);
-    for (std::size_t count = 0; count < SYNCING_THREADS; ++count) {
+    for (std::size_t count = 0; count < std::min(SYNCING_THREADS, steps.size()); ++count) {
         pthread_t thread;
         const auto run = [](void* job) -> void* {
             (*static_cast<const work_type*>(job))();
@@ -330,7 +332,7 @@ bool write_batch(const std::vector<new_file>& files, const std::vector<rename_st
             return false;
         }
     }
-    if (files.size() > SYNCING_THREADS) {
+    if (files.size() > SIDE_BY_SIDE_FROM) {
         if (sync_side_by_side(steps, held, hold_below)) {
             culprit = files.front().path;
             return false;
