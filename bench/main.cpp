@@ -252,6 +252,9 @@ bool report_big_moments(const figures& result)
         all_reached = all_reached && measured <= limit;
     }
     std::printf("%-42s %9.2f\n", "the kernel's CPU beside it, ms", kernel_cpu);
+    // The bare loop does next to nothing of its own between its calls, so what the clock counts as its user time is
+    // mostly what each call costs on its way into the kernel and back: the game pays as much for the same calls.
+    std::printf("%-42s %9.2f\n", "the bare loop's CPU counted as user's, ms", result.floor.user_cpu_per_pulse);
     return all_reached;
 }
 
