@@ -10,6 +10,7 @@
 #include "server/login.hpp"
 #include "server/startup.hpp"
 #include "support/game_test.hpp"
+#include "support/world_checks.hpp"
 
 #include <filesystem>
 #include <sys/socket.h>
@@ -208,6 +209,17 @@ TEST_F(Login, PlayersAndStaffReturnToTheirPlaces)
     dial(d, {"", "Ann", "secret"});
     converse(d, {{"", "The message of the day."}, {"", "The Staff Room"}});
     EXPECT_TRUE(d.ch->act.has(PLR_COLOUR));
+}
+
+TEST_F(Login, ALightWornInTheFileLightsEveryRoomItsWearerEnters)
+{
+    file_ann("Room 3002", "#O\nVnum 3716\nNest 0\nWear 0\nEnd\n");
+    character& ann = log_in();
+    EXPECT_EQ(room(GARDEN).light, 1);
+    relocate_char(ann, &room(HALL));
+    EXPECT_EQ(room(GARDEN).light, 0);
+    EXPECT_EQ(room(HALL).light, 1);
+    EXPECT_THAT(world_faults(), IsEmpty());
 }
 
 TEST_F(Login, RefusalsCloseTheConnection)

@@ -206,6 +206,7 @@ struct character : pooled,
     content_list carrying; // worn objects too
     int life = 0;          // see life_watch
     int weapon_check_pauses = 0;
+    int lights_worn = 0; // of `carrying`, those worn as a light: while there are none, none is looked for
 
     shared_text name; // a mobile's keywords
     shared_text short_descr;

@@ -5,6 +5,19 @@
 
 namespace {
 
+// Moving is frequent, and most characters wear no light; a walk of everything carried, cold in the cache, would find
+// that out object by object.
+object* worn_light(const character& ch)
+{
+    return ch.lights_worn > 0 ? get_obj_at_wear_loc(ch, WEAR_LOC_LIGHT) : nullptr;
+}
+
+void count_worn_light(character& ch, const object& obj, int sign)
+{
+    if (obj.wear_loc == WEAR_LOC_LIGHT)
+        ch.lights_worn += sign;
+}
+
 void change_light(room_index* room, const object* source, int change)
 {
     if (room && source && is_lit_light(*source))
@@ -107,6 +120,7 @@ void put_on(character& ch, object& obj, int location)
 {
     const weapon_check_pause keep_weapon{ch};
     obj.wear_loc = location;
+    count_worn_light(ch, obj, 1);
     apply_armor(ch, obj, 1);
     if (!obj.enchanted)
         for (const affect& aff : obj.obj_index->affects)
@@ -121,6 +135,7 @@ void take_off(character& ch, object& obj)
 {
     const weapon_check_pause keep_weapon{ch};
     apply_armor(ch, obj, -1);
+    count_worn_light(ch, obj, -1);
     obj.wear_loc = WEAR_LOC_NONE;
     if (!obj.enchanted)
         for (const affect& aff : obj.obj_index->affects)
@@ -176,7 +191,7 @@ void char_from_room(character& ch)
         room->mobiles.remove(ch);
         if (is_player(ch))
             --room->area->players;
-        change_light(room, get_obj_at_wear_loc(ch, WEAR_LOC_LIGHT), -1);
+        change_light(room, worn_light(ch), -1);
     } else {
         log_bug("Char_from_room: ch not found.");
     }
@@ -206,7 +221,7 @@ void char_to_room(character& ch, room_index* room)
             room->area->age = 0;
         ++room->area->players;
     }
-    change_light(room, get_obj_at_wear_loc(ch, WEAR_LOC_LIGHT), 1);
+    change_light(room, worn_light(ch), 1);
     if (ch.affected_by.has(AFF_PLAGUE))
         carry_plague_into(ch, *room);
 }
@@ -227,6 +242,7 @@ void obj_into_char(object& obj, character& ch)
 
     ch.carrying.push_front(obj);
     obj.carrier = &ch;
+    count_worn_light(ch, obj, 1);
     count_as_carried(obj, 1);
 }
 

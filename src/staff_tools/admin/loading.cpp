@@ -141,9 +141,9 @@ void clone_mobile(character& ch, const character& source)
         if (!may_clone_object(ch, obj))
             continue;
         object& copy = copy_of(obj, ch);
-        obj_into_char(copy, twin);
         // Not equip_char: the totals that the twin took over hold the object's effects already.
         copy.wear_loc = obj.wear_loc;
+        obj_into_char(copy, twin);
     }
 
     char_to_room(twin, ch.in_room);

@@ -2,6 +2,7 @@
 #include "gameplay/trade/auction.hpp"
 #include "staff_tools/admin/slay_messages.hpp"
 #include "support/game_test.hpp"
+#include "support/world_checks.hpp"
 
 class Creating : public game_test {};
 
@@ -23,6 +24,7 @@ TEST_F(Creating, ACloneLeavesOutWhatTheTrustDoesNotCover)
     auto& ina = player("Ina", {.level = 105});
     auto& guard = mobile(GUARD);
     wear(guard, HELMET, WEAR_LOC_HEAD);
+    wear(guard, 3716, WEAR_LOC_LIGHT);
     auto& bag = give(guard, BAG);
     obj_into_obj(give(guard, BREAD), bag);
     auto& treasure = give(guard, SWORD);
@@ -34,6 +36,8 @@ TEST_F(Creating, ACloneLeavesOutWhatTheTrustDoesNotCover)
     ASSERT_NE(&twin, &guard);
     EXPECT_EQ(twin.armor, guard.armor);
     EXPECT_NE(get_obj_at_wear_loc(twin, WEAR_LOC_HEAD), nullptr);
+    EXPECT_EQ(room(HALL).light, 2);
+    EXPECT_THAT(world_faults(), IsEmpty());
     EXPECT_EQ(get_obj_index(BREAD)->active, 2);
     EXPECT_EQ(get_obj_index(SWORD)->active, 1);
 
