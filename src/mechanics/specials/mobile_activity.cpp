@@ -1,5 +1,6 @@
 #include "mechanics/specials/mobile_activity.hpp"
 
+#include "core/base/prefetch.hpp"
 #include "core/core.hpp"
 #include "gameplay/movement/walking.hpp"
 #include "gameplay/objects/taking.hpp"
@@ -106,18 +107,74 @@ character* choose_victim(const character& mob)
     return victim;
 }
 
-void rouse_mobiles_around(character& player)
+// True when some mobile attacked, which can change anything in the world.
+bool rouse_mobiles_around(character& player)
 {
+    bool attacked = false;
     const room_index& room = *player.in_room;
     for (character& mob : room.mobiles) {
         if (player.in_room != &room)
-            return;
+            return attacked;
         if (!is_roused_by(mob, player))
             continue;
-        if (character* victim = choose_victim(mob))
+        if (character* victim = choose_victim(mob)) {
             attack_round(mob, *victim, ATTACK_TYPE_NONE);
+            attacked = true;
+        }
     }
+    return attacked;
 }
+
+// The walk of the players does little for most of them, and would wait in turn for each one's record, its room and the
+// mobiles there, all cold in the cache. Three scouts run ahead of it and ask for them: the farthest for the player's
+// room pointer, the middle one for that room once the pointer has come in, and the nearest for the room's first
+// mobile, whose link to the next and act flags share a line of its record. They read only players still on the list,
+// as nothing changes while no mobile attacks; after an attack they are placed again.
+class scouts {
+public:
+    void place_after(const character& current)
+    {
+        near_ = ahead(&current, NEAR);
+        middle_ = ahead(near_, MIDDLE - NEAR);
+        far_ = ahead(middle_, FAR - MIDDLE);
+    }
+
+    [[gnu::always_inline]] void ask() const
+    {
+        if (far_)
+            prefetch_fields(far_->in_room);
+        if (const room_index* room = middle_ ? middle_->in_room : nullptr)
+            prefetch_fields(room->area, room->mobiles);
+        if (const room_index* room = near_ ? near_->in_room : nullptr) {
+            prefetch_fields(room->area->deserted);
+            if (const character* mob = room->mobiles.first())
+                prefetch_fields(static_cast<const list_node<as_mobile>&>(*mob), mob->act);
+        }
+    }
+
+    void step()
+    {
+        near_ = ahead(near_, 1);
+        middle_ = ahead(middle_, 1);
+        far_ = ahead(far_, 1);
+    }
+
+private:
+    static constexpr int NEAR = 3;
+    static constexpr int MIDDLE = 7;
+    static constexpr int FAR = 12;
+
+    static const character* ahead(const character* player, int places)
+    {
+        for (; player && places > 0; --places)
+            player = player_list.after(*player);
+        return player;
+    }
+
+    const character* near_ = nullptr;
+    const character* middle_ = nullptr;
+    const character* far_ = nullptr;
+};
 
 } // namespace
 
@@ -133,7 +190,16 @@ void mobile_activity()
 
 void aggression_check()
 {
-    for (character& ch : player_list)
-        if (is_mortal_player(ch) && ch.in_room && !ch.in_room->area->deserted)
-            rouse_mobiles_around(ch);
+    scouts ahead;
+    bool placed = false;
+    for (character& ch : player_list) {
+        if (!placed)
+            ahead.place_after(ch);
+        ahead.ask();
+        const bool attacked =
+            is_mortal_player(ch) && ch.in_room && !ch.in_room->area->deserted && rouse_mobiles_around(ch);
+        placed = !attacked;
+        if (placed)
+            ahead.step();
+    }
 }
