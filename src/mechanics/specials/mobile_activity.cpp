@@ -160,9 +160,9 @@ public:
     }
 
 private:
-    static constexpr int NEAR = 3;
-    static constexpr int MIDDLE = 7;
-    static constexpr int FAR = 12;
+    static constexpr int NEAR = 4;
+    static constexpr int MIDDLE = 10;
+    static constexpr int FAR = 16;
 
     static const character* ahead(const character* player, int places)
     {
