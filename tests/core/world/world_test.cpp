@@ -1,4 +1,5 @@
 #include "support/game_test.hpp"
+#include "support/world_checks.hpp"
 
 namespace {
 
@@ -39,9 +40,17 @@ TEST_F(World, LightAndPlayerCountsFollowTheCharacter)
     EXPECT_EQ(room(GARDEN).light, 1);
     EXPECT_EQ(room(GARDEN).area->players, 1);
 
-    extract_char(ann, true);
+    // A light that goes while worn leaves the next one to be carried along as well.
+    extract_obj(*get_obj_at_wear_loc(ann, WEAR_LOC_LIGHT));
+    wear(ann, LANTERN, WEAR_LOC_LIGHT);
+    relocate_char(ann, &room(HALL));
     EXPECT_EQ(room(GARDEN).light, 0);
-    EXPECT_EQ(room(GARDEN).area->players, 0);
+    EXPECT_EQ(room(HALL).light, 1);
+    EXPECT_THAT(world_faults(), IsEmpty());
+
+    extract_char(ann, true);
+    EXPECT_EQ(room(HALL).light, 0);
+    EXPECT_EQ(room(HALL).area->players, 0);
 }
 
 TEST_F(World, CarriedTotalsStayExactThroughNestedLighteningBags)
