@@ -45,10 +45,11 @@ enum class walk_reads { connection, lag, prompt };
 
 // A connection that got input, or has some waiting, is likely to run a command. Its start reads the line's buffers,
 // the character's place, trust, name and prefix, its aliases, and the room's vnum and name; many a command then
-// watches the character's life, looks through what the room or the character holds, beginning with the first, and
-// nearly every one ends by telling its player something, at the end of an output buffer that has gone cold since the
-// last pass sent it. These are asked for only for such connections, and what the character points at only once it is
-// known not to sit the pulse out: for the others they would be fetched for nothing.
+// watches the character's life, looks through what the room or the character holds, beginning with the first, or
+// follows the room's exits to the rooms beyond (a step, a look that lists them), and nearly every one ends by telling
+// its player something, at the end of an output buffer that has gone cold since the last pass sent it. These are asked
+// for only for such connections, and what the character points at only once it is known not to sit the pulse out: for
+// the others they would be fetched for nothing.
 [[gnu::always_inline]] inline void read_ahead_for_command(std::size_t index, const auto& ahead)
 {
     const auto typist = [&](std::size_t places) -> const descriptor* {
@@ -70,14 +71,20 @@ enum class walk_reads { connection, lag, prompt };
     }
     if (const character* ch = commander(1)) {
         if (const room_index* room = ch->in_room)
-            prefetch_fields(room->vnum, room->name, room->characters, room->contents);
+            prefetch_fields(room->vnum, room->name, room->characters, room->contents, room->exits.front(),
+                            room->exits.back());
         if (ch->pcdata)
             prefetch_fields(ch->pcdata->alias.front());
         prefetch_fields(*ch->name.view().data());
         prefetch_object(ch->carrying.first());
     }
-    if (const character* ch = commander(0); ch && ch->in_room)
+    if (const character* ch = commander(0); ch && ch->in_room) {
         prefetch_object(ch->in_room->contents.first());
+        for (const room_exit* exit : ch->in_room->exits) {
+            if (exit)
+                prefetch_fields(exit->to_room, exit->flags);
+        }
+    }
 }
 
 // A walk comes back to each connection and its character only after a thousand other commands and the pulse have

@@ -83,12 +83,13 @@ void show_room(character& ch, bool on_arrival)
     const bool described = !brief && !running;
     const bool shows_exits = is_player(ch) && ch.act.has(PLR_AUTOEXIT);
 
-    prefetch_text(room.name);
-    if (described)
-        prefetch_text(room.description);
+    // The rooms beyond are the first to be read, and the furthest away: two links from here.
     if (shows_exits)
         ask_for_rooms_beyond(room);
     read_ahead_room(room);
+    prefetch_text(room.name);
+    if (described)
+        prefetch_text(room.description);
 
     std::string number;
     if (sees_room_number(ch, *room.area))
