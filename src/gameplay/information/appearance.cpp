@@ -40,30 +40,35 @@ void append_object_text(std::string& out, const object& obj, const character& vi
     out += short_form ? obj.short_descr : obj.description;
 }
 
+// A line of an object list: its text lies in the list's one text, from `start` for `size` characters.
 struct object_line {
-    std::string text;
+    std::size_t start = 0;
+    std::size_t size = 0;
     int count = 1;
 };
 
-std::vector<object_line> object_lines(const content_list& objects, const character& viewer, bool short_form,
-                                      bool combine)
+// The lines, their texts one after another in `texts`, so that a list costs no allocation for each of its lines.
+std::vector<object_line> object_lines(std::string& texts, const content_list& objects, const character& viewer,
+                                      bool short_form, bool combine)
 {
     std::vector<object_line> lines;
-    std::string text;
+    const auto text_of = [&](const object_line& line) { return std::string_view{texts}.substr(line.start, line.size); };
     for (const object& obj : objects) {
         if (is_worn(obj) || !sees_obj(viewer, obj))
             continue;
 
-        text.clear();
-        append_object_text(text, obj, viewer, short_form);
+        const std::size_t start = texts.size();
+        append_object_text(texts, obj, viewer, short_form);
+        const std::string_view text = std::string_view{texts}.substr(start);
 
         // Like objects tend to lie together, so the search starts at the newest line.
-        const auto twin =
-            combine ? std::ranges::find(lines.rbegin(), lines.rend(), text, &object_line::text) : lines.rend();
-        if (twin == lines.rend())
-            lines.push_back({text});
-        else
+        const auto twin = combine ? std::ranges::find(lines.rbegin(), lines.rend(), text, text_of) : lines.rend();
+        if (twin == lines.rend()) {
+            lines.push_back({start, text.size()});
+        } else {
             ++twin->count;
+            texts.resize(start);
+        }
     }
     return lines;
 }
@@ -155,7 +160,8 @@ void show_object_list(const content_list& objects, character& viewer, bool short
         return;
 
     const bool combine = is_npc(viewer) || viewer.comm.has(COMM_COMBINE);
-    const std::vector<object_line> lines = object_lines(objects, viewer, short_form, combine);
+    std::string texts;
+    const std::vector<object_line> lines = object_lines(texts, objects, viewer, short_form, combine);
     if (lines.empty()) {
         if (show_nothing)
             format_to_char(viewer, "%sNothing.\n\r", combine ? NO_COUNT : empty_string);
@@ -165,14 +171,14 @@ void show_object_list(const content_list& objects, character& viewer, bool short
     text_buffer output;
     std::string shown;
     for (const object_line& line : lines) {
-        if (line.text.empty())
+        if (line.size == 0)
             continue;
         shown.clear();
         if (line.count > 1)
             append_format(shown, "(%2d) ", line.count);
         else if (combine)
             shown += NO_COUNT;
-        shown.append(line.text).append("\n\r");
+        shown.append(texts, line.start, line.size).append("\n\r");
         if (!append_line(output, shown))
             break;
     }
