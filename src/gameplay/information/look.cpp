@@ -90,15 +90,20 @@ void show_room(character& ch, bool on_arrival)
     prefetch_text(room.name);
     if (described)
         prefetch_text(room.description);
+    prefetch_fields(room.area->security, room.area->builders);
+    if (ch.pcdata)
+        prefetch_fields(ch.pcdata->security);
 
-    std::string number;
-    if (sees_room_number(ch, *room.area))
-        append_format(number, " ||{gRoom %d{x", room.vnum);
+    // The exits first, and whether the room's number shows after them, so that what the latter reads of the area
+    // comes in while the former waits for the rooms beyond.
     std::string exits;
     if (shows_exits) {
         exits += "\n\r";
         append_exit_line(exits, ch);
     }
+    std::string number;
+    if (sees_room_number(ch, *room.area))
+        append_format(number, " ||{gRoom %d{x", room.vnum);
     // The name and the description go from the room straight into the output, without a copy on the way.
     format_to_char(ch, "{g%s{x%s{x\n\r%s%s%s%s{g", room.name, number, described ? "{w  " : "",
                    described ? room.description.view() : empty_string, described ? "{x" : "", exits);
