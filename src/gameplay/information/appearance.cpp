@@ -47,11 +47,20 @@ struct object_line {
     int count = 1;
 };
 
-// The lines, their texts one after another in `texts`, so that a list costs no allocation for each of its lines.
-std::vector<object_line> object_lines(std::string& texts, const content_list& objects, const character& viewer,
-                                      bool short_form, bool combine)
-{
+// The lines of a list, their texts one after another in one text. Kept from one list to the next, so that once they
+// have grown, a list costs no allocation but for its output.
+struct object_list_scratch {
     std::vector<object_line> lines;
+    std::string texts;
+    std::string shown;
+} scratch;
+
+void gather_object_lines(const content_list& objects, const character& viewer, bool short_form, bool combine)
+{
+    std::vector<object_line>& lines = scratch.lines;
+    std::string& texts = scratch.texts;
+    lines.clear();
+    texts.clear();
     const auto text_of = [&](const object_line& line) { return std::string_view{texts}.substr(line.start, line.size); };
     for (const object& obj : objects) {
         if (is_worn(obj) || !sees_obj(viewer, obj))
@@ -70,7 +79,6 @@ std::vector<object_line> object_lines(std::string& texts, const content_list& ob
             texts.resize(start);
         }
     }
-    return lines;
 }
 
 void append_char_in_room(std::string& out, const character& victim, const character& viewer)
@@ -160,8 +168,8 @@ void show_object_list(const content_list& objects, character& viewer, bool short
         return;
 
     const bool combine = is_npc(viewer) || viewer.comm.has(COMM_COMBINE);
-    std::string texts;
-    const std::vector<object_line> lines = object_lines(texts, objects, viewer, short_form, combine);
+    gather_object_lines(objects, viewer, short_form, combine);
+    const std::vector<object_line>& lines = scratch.lines;
     if (lines.empty()) {
         if (show_nothing)
             format_to_char(viewer, "%sNothing.\n\r", combine ? NO_COUNT : empty_string);
@@ -169,7 +177,7 @@ void show_object_list(const content_list& objects, character& viewer, bool short
     }
 
     text_buffer output;
-    std::string shown;
+    std::string& shown = scratch.shown;
     for (const object_line& line : lines) {
         if (line.size == 0)
             continue;
@@ -178,7 +186,7 @@ void show_object_list(const content_list& objects, character& viewer, bool short
             append_format(shown, "(%2d) ", line.count);
         else if (combine)
             shown += NO_COUNT;
-        shown.append(texts, line.start, line.size).append("\n\r");
+        shown.append(scratch.texts, line.start, line.size).append("\n\r");
         if (!append_line(output, shown))
             break;
     }
