@@ -14,16 +14,37 @@ const room_exit* obvious_exit(const character& ch, int door)
     return exit && exit->to_room && can_access_room(ch, *exit->to_room) ? exit : nullptr;
 }
 
+// What the line shows of each exit, open and closed, put together once.
+struct exit_piece {
+    std::string open;
+    std::string closed;
+};
+
+const std::array<exit_piece, DIRECTION_COUNT>& exit_pieces()
+{
+    static const std::array<exit_piece, DIRECTION_COUNT> pieces = [] {
+        std::array<exit_piece, DIRECTION_COUNT> made;
+        for (int door = 0; door < DIRECTION_COUNT; ++door) {
+            made[door].open = std::string{" "}.append(direction_names[door]);
+            made[door].closed = std::string{" {y<{x"}.append(direction_names[door]).append("{y>{x");
+        }
+        return made;
+    }();
+    return pieces;
+}
+
 void append_exit_line(std::string& out, const character& ch)
 {
+    // Room for the longest line, every exit closed, so that it grows once at most.
+    constexpr std::size_t LONGEST = 128;
+    out.reserve(out.size() + LONGEST);
+
     out += "{D[{DExits:{x";
     const std::size_t size_without_exits = out.size();
     for (int door = 0; door < DIRECTION_COUNT; ++door) {
         const room_exit* exit = obvious_exit(ch, door);
-        if (exit && exit->flags.has(EXIT_CLOSED))
-            out.append(" {y<{x").append(direction_names[door]).append("{y>{x");
-        else if (exit)
-            out.append(" ").append(direction_names[door]);
+        if (exit)
+            out += exit->flags.has(EXIT_CLOSED) ? exit_pieces()[door].closed : exit_pieces()[door].open;
     }
     if (out.size() == size_without_exits)
         out += " none";
