@@ -48,7 +48,9 @@ struct object_line {
 };
 
 // The lines of a list, their texts one after another in one text. Kept from one list to the next, so that once they
-// have grown, a list costs no allocation but for its output.
+// have grown, a list costs no allocation but for its output. They serve one list at a time: from gathering the lines
+// to handing the output over, show_object_list only reads the objects and the viewer, and nothing runs there that
+// could show another list (no act, no script, no trigger). Whatever is added there must keep it so.
 struct object_list_scratch {
     std::vector<object_line> lines;
     std::string texts;
