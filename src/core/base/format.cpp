@@ -90,6 +90,19 @@ std::size_t conversion_letter_at(std::string_view format, std::size_t percent)
     return at;
 }
 
+template <class Out>
+void append_value(Out& out, std::string_view modifiers, char letter, const format_arg& arg)
+{
+    if (letter == 's') {
+        append_text(out, modifiers, arg.text);
+    } else if (letter == 'c') {
+        const char character = static_cast<char>(arg.integer);
+        append_text(out, modifiers, std::string_view{&character, 1});
+    } else {
+        append_number(out, modifiers, letter, arg);
+    }
+}
+
 // Appends the conversion at the front of the format, and answers what follows it.
 template <class Out>
 std::string_view append_conversion(Out& out, std::string_view format, const format_arg*& arg)
@@ -99,16 +112,10 @@ std::string_view append_conversion(Out& out, std::string_view format, const form
     const std::string_view modifiers = format.substr(1, letter_at - 1);
     const std::string_view shown{modifiers.begin(), std::ranges::find(modifiers, 'l')};
 
-    if (letter == '%') {
+    if (letter == '%')
         out.append(std::string_view{"%"});
-    } else if (letter == 's') {
-        append_text(out, shown, arg++->text);
-    } else if (letter == 'c') {
-        const char character = static_cast<char>(arg++->integer);
-        append_text(out, shown, std::string_view{&character, 1});
-    } else {
-        append_number(out, shown, letter, *arg++);
-    }
+    else
+        append_value(out, shown, letter, *arg++);
     return format.substr(letter_at + 1);
 }
 
@@ -142,6 +149,11 @@ void append_unchecked_format(std::string& out, std::string_view format, std::ini
 void append_unchecked_format(format_sink& out, std::string_view format, std::initializer_list<format_arg> args)
 {
     format_into(out, format, args);
+}
+
+void append_converted(format_sink& out, std::string_view modifiers, char letter, const format_arg& arg)
+{
+    append_value(out, modifiers, letter, arg);
 }
 
 std::string_view format_sink::append_up_to_conversion(std::string_view format)

@@ -96,6 +96,10 @@ protected:
     ~format_sink() = default;
 };
 
+// Appends one value as the conversion would show it: `modifiers` are those between the "%" and the letter, without
+// the "l". Nothing checks that they fit the value.
+void append_converted(format_sink& out, std::string_view modifiers, char letter, const format_arg& arg);
+
 // For the wrappers below and their like only: nothing checks this format.
 void append_unchecked_format(std::string& out, std::string_view format, std::initializer_list<format_arg> args);
 void append_unchecked_format(format_sink& out, std::string_view format, std::initializer_list<format_arg> args);

@@ -3,33 +3,15 @@
 #include "core/core.hpp"
 
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 
 namespace {
 
-// The codes of the sequences below, in their order.
-constexpr std::string_view COLOUR_CODES = "xbcgmrwyBCGMRWYD";
-
-constexpr std::array<std::string_view, COLOUR_CODES.size()> COLOUR_SEQUENCES{
-    "\033[0m",    "\033[0;34m", "\033[0;36m", "\033[0;32m", "\033[0;35m", "\033[0;31m", "\033[0;37m", "\033[0;33m",
-    "\033[1;34m", "\033[1;36m", "\033[1;32m", "\033[1;35m", "\033[1;31m", "\033[1;37m", "\033[1;33m", "\033[1;30m",
-};
-
-constexpr char RESET_CODE = 'x';
-constexpr char RANDOM_CODE = 'O';
-
-// For every byte, so that a translation is one look.
-constexpr auto SEQUENCE_BY_CODE = [] {
-    std::array<std::string_view, 256> table;
-    table.fill(COLOUR_SEQUENCES[COLOUR_CODES.find(RESET_CODE)]);
-    for (std::size_t row = 0; row < COLOUR_CODES.size(); ++row)
-        table[COLOUR_CODES[row]] = COLOUR_SEQUENCES[row];
-    table['*'] = "\a";
-    table['/'] = "\n";
-    table[COLOUR_MARK] = "{";
-    return table;
-}();
+using colour_tables::COLOUR_SEQUENCES;
+using colour_tables::RESET_CODE;
+using colour_tables::SEQUENCE_BY_CODE;
 
 // The same, each padded to a fixed size, so that the expansion copies one as a single word.
 struct padded_sequence {
@@ -80,7 +62,8 @@ bool wants_colour(const character& ch)
 
 std::string_view translate_colour(char code)
 {
-    return code == RANDOM_CODE ? random_row(COLOUR_SEQUENCES) : SEQUENCE_BY_CODE[static_cast<unsigned char>(code)];
+    return code == RANDOM_COLOUR_CODE ? random_row(COLOUR_SEQUENCES)
+                                      : SEQUENCE_BY_CODE[static_cast<unsigned char>(code)];
 }
 
 void expand_colour(std::string& out, std::string_view text, bool colour)
@@ -101,6 +84,29 @@ void colour_expander::append(std::string_view piece)
     if (end - at >= static_cast<std::ptrdiff_t>(SHORT_PIECE))
         return append_long(at, end);
     append_short(at, end);
+}
+
+void colour_expander::append_expanded(std::string_view piece, std::string_view expanded)
+{
+    if (mark_pending_)
+        return append(piece);
+    put(expanded.data(), expanded.size());
+}
+
+void colour_expander::append_number(std::int64_t value, std::size_t width)
+{
+    constexpr std::size_t MOST_DIGITS = 20;
+    constexpr std::size_t WIDEST = 99;
+    char text[WIDEST + MOST_DIGITS];
+    char digits[MOST_DIGITS];
+    const std::size_t size = std::to_chars(digits, std::end(digits), value).ptr - digits;
+    const std::size_t padding = width > size ? width - size : 0;
+    std::memset(text, ' ', padding);
+    std::memcpy(text + padding, digits, size);
+    // A mark that ended the text before takes the first of these bytes as its code.
+    if (mark_pending_)
+        return append({text, padding + size});
+    put(text, padding + size);
 }
 
 void colour_expander::append_long(const char* at, const char* end)
@@ -241,7 +247,7 @@ std::size_t colour_expander::put_code_in_room(std::size_t used, char code)
 {
     if (!colour_)
         return used;
-    if (code == RANDOM_CODE)
+    if (code == RANDOM_COLOUR_CODE)
         return put_random_code(used);
     const padded_sequence& sequence = PADDED_BY_CODE[static_cast<unsigned char>(code)];
     std::memcpy(buffer_ + used, sequence.bytes.data(), sizeof sequence.bytes);
@@ -250,7 +256,7 @@ std::size_t colour_expander::put_code_in_room(std::size_t used, char code)
 
 std::size_t colour_expander::put_random_code(std::size_t used)
 {
-    const std::string_view sequence = translate_colour(RANDOM_CODE);
+    const std::string_view sequence = translate_colour(RANDOM_COLOUR_CODE);
     std::memcpy(buffer_ + used, sequence.data(), sequence.size());
     return used + sequence.size();
 }

@@ -2,8 +2,44 @@
 
 #include "core/world/records.hpp"
 
+#include <array>
+
 // A colour code is this mark and the character after it.
 constexpr char COLOUR_MARK = '{';
+// The code of a colour drawn at random each time it is sent.
+constexpr char RANDOM_COLOUR_CODE = 'O';
+
+namespace colour_tables {
+
+// The codes of the sequences below, in their order.
+constexpr std::string_view COLOUR_CODES = "xbcgmrwyBCGMRWYD";
+
+constexpr std::array<std::string_view, COLOUR_CODES.size()> COLOUR_SEQUENCES{
+    "\033[0m",    "\033[0;34m", "\033[0;36m", "\033[0;32m", "\033[0;35m", "\033[0;31m", "\033[0;37m", "\033[0;33m",
+    "\033[1;34m", "\033[1;36m", "\033[1;32m", "\033[1;35m", "\033[1;31m", "\033[1;37m", "\033[1;33m", "\033[1;30m",
+};
+
+constexpr char RESET_CODE = 'x';
+
+// For every byte, so that a translation is one look.
+constexpr auto SEQUENCE_BY_CODE = [] {
+    std::array<std::string_view, 256> table;
+    table.fill(COLOUR_SEQUENCES[COLOUR_CODES.find(RESET_CODE)]);
+    for (std::size_t row = 0; row < COLOUR_CODES.size(); ++row)
+        table[static_cast<unsigned char>(COLOUR_CODES[row])] = COLOUR_SEQUENCES[row];
+    table['*'] = "\a";
+    table['/'] = "\n";
+    table[COLOUR_MARK] = "{";
+    return table;
+}();
+
+} // namespace colour_tables
+
+// What a terminal is sent for any code but the random one.
+constexpr std::string_view fixed_colour_sequence(char code)
+{
+    return colour_tables::SEQUENCE_BY_CODE[static_cast<unsigned char>(code)];
+}
 
 // Never true of a mobile, in whose act word the bit means something else.
 bool wants_colour(const character& ch);
@@ -24,10 +60,17 @@ public:
     colour_expander& operator=(const colour_expander&) = delete;
 
     void append(std::string_view piece) override;
+    // A piece of a format's own text, given as well already expanded for this reader: the expansion is copied as it
+    // stands, unless a mark that ended the text before it waits for its code.
+    void append_expanded(std::string_view piece, std::string_view expanded);
+    // A number as "%d" shows it, right-aligned to the width, which is below a hundred: it holds no mark.
+    void append_number(std::int64_t value, std::size_t width);
     // Reads the format's own text once, for its marks and its conversions together.
     std::string_view append_up_to_conversion(std::string_view format) override;
     // Where the text ends: a mark that nothing followed resets the colour.
     void finish();
+
+    bool colour() const { return colour_; }
 
 private:
     // Searches the piece for each mark, as a long one seldom has many.

@@ -80,6 +80,18 @@ void unchecked_format_to_char(const character& ch, std::string_view format, std:
     });
 }
 
+void expanded_format_to_char(const character& ch, const expanded_format_parts& format,
+                             std::initializer_list<format_arg> args)
+{
+    if (!ch.desc)
+        return;
+    queue_output(*ch.desc, [&](std::string& out) {
+        colour_expander expander{out, wants_colour(ch)};
+        append_expanded_format(expander, format, args);
+        expander.finish();
+    });
+}
+
 void text_to_descriptor(std::string_view text, descriptor& d)
 {
     queue_expanded(d, text, d.ansi);

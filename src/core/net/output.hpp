@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/expanded_format.hpp"
 #include "core/world/records.hpp"
 
 // Text for a character without a connection is dropped.
@@ -38,6 +39,18 @@ void format_to_char(const character& ch, format_for<Args...> format, const Args&
 {
     if (ch.desc)
         unchecked_format_to_char(ch, format.text, {args...});
+}
+
+// For format_to_char only.
+void expanded_format_to_char(const character& ch, const expanded_format_parts& format,
+                             std::initializer_list<format_arg> args);
+
+// The same of a format expanded as the program is built.
+template <class... Args>
+void format_to_char(const character& ch, expanded_format_for<Args...> format, const Args&... args)
+{
+    if (ch.desc)
+        expanded_format_to_char(ch, format.parts, {args...});
 }
 
 template <class... Args>

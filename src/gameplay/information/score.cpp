@@ -40,58 +40,92 @@ constexpr std::string_view position_words[] = {"DEAD!!",   "mortally wounded.", 
                                                "stunned.", "sleeping.",         "resting.",
                                                "sitting.", "fighting.",         "standing."};
 
-// A line of marks across the sheet in one colour, put together as the program is built rather than at each reading.
-class sheet_rule {
-    static constexpr std::size_t CODE_SIZE = 2;
+// A line of marks across the sheet in one colour, from a colour code such as "{b" and the character drawn.
+template <std::size_t CodeSize>
+consteval auto sheet_rule(const char (&colour_code)[CodeSize], char mark)
+{
+    constexpr std::string_view END = "{x\n\r";
+    constexpr std::size_t SIZE = CodeSize - 1 + RULE_WIDTH + END.size();
+    std::array<char, SIZE> text{};
+    text.fill(mark);
+    std::ranges::copy_n(colour_code, CodeSize - 1, text.begin());
+    std::ranges::copy(END, text.end() - END.size());
+    return expanded_format<SIZE>{std::string_view{text.data(), text.size()}};
+}
 
-public:
-    // A colour code such as "{b", and the character the line is drawn with.
-    consteval sheet_rule(const char (&colour_code)[CODE_SIZE + 1], char mark)
-    {
-        text_.fill(mark);
-        std::ranges::copy_n(colour_code, CODE_SIZE, text_.begin());
-        std::ranges::copy(END, text_.end() - END.size());
-    }
+constexpr auto OWN_FRAME = sheet_rule("{b", '-');
+constexpr auto OWN_RESISTANCE_RULE = sheet_rule("{w", '+');
+constexpr auto REMOTE_FRAME = sheet_rule("{G", '-');
+constexpr auto REMOTE_RESISTANCE_RULE = sheet_rule("{G", '+');
 
-    constexpr operator std::string_view() const { return {text_.data(), text_.size()}; }
-
-private:
-    static constexpr std::string_view END = "{x\n\r";
-
-    std::array<char, CODE_SIZE + RULE_WIDTH + END.size()> text_{};
-};
-
-constexpr sheet_rule OWN_FRAME{"{b", '-'};
-constexpr sheet_rule OWN_RESISTANCE_RULE{"{w", '+'};
-constexpr sheet_rule REMOTE_FRAME{"{G", '-'};
-constexpr sheet_rule REMOTE_RESISTANCE_RULE{"{G", '+'};
+// The sheet's lines, expanded for either setting of colour as the program is built: it is read often, and its
+// figures are all that differ from one reading to the next.
+constexpr auto IDENTITY = expand_format<std::string_view, int, int, int>(
+    "{xName: {W%s{x\t\t\t{xLevel: {W%d{x\t\t\t{xAge: {W%d (%d hours){x.\n\r");
+constexpr auto GUILD =
+    expand_format<std::string_view, std::string_view, std::string_view>("{xClan: {W%s\t\t\t{xRank: {W%s%s\n\r");
+constexpr auto OWN_TRUST = expand_format<int>("You are trusted at level %d.\n\r");
+constexpr auto REMOTE_TRUST = expand_format<std::string_view, int>("{x%s is trusted at level {W%d{x.\n\r");
+constexpr auto NATURE = expand_format<std::string_view, std::string_view, std::string_view>(
+    "{xRace: {W%s\t\t\t{xSex: {W%s\t\t\t{xClass: {W%s{x\n\r");
+constexpr auto POINTS = expand_format<int, int, int, int, int, int>(
+    "{xHit Points: {G%ld{W/{G%ld\t\t{xMana: {G%d{W/{G%d\t\t{xMoves: {G%d{W/{G%d{x\n\r");
+constexpr auto TRAINING =
+    expand_format<int, int, int>("{xPracs: {W%d\t\t\t{xTrains: {W%d\t\t\t{xSkill Points: {W%ld{x\n\r");
+constexpr auto BURDEN = expand_format<int, int, int, int>("{xItems: {W%d/%d\t\t\t{xWeight: {W%ld/%d{x\n\r");
+constexpr auto STATS = expand_format<int, int, int, int, int, int, int, int, int, int>(
+    "{xStr: {W%d{D({W%d{D)\t{xInt: {W%d{D({W%d{D)\t{xWis: {W%d{D({W%d{D)\t{xDex: {W%d{D({W%d{D)\t"
+    "{xCon: {W%d{D({W%d{D){x\n\r");
+constexpr auto WEALTH =
+    expand_format<int, int, int, int>("{xExp: {W%d\t{yGold: {W%ld\t\t{wSilver: {W%ld\t{xBank: {W%ld{x\n\r");
+constexpr auto NEXT_QUEST = expand_format<int, int>("{xQuest Points: {W%d\t\t{xTill Next Quest: {W%d{x\n\r");
+constexpr auto EXP_TO_LEVEL = expand_format<int>("{xExp to level:{W %d{x\n\r");
+constexpr auto WIMPY = expand_format<int>("Wimpy set to {W%d{x hit points.\n\r");
+constexpr auto DRUNK = expand_format<std::string_view>("%s drunk.\n\r");
+constexpr auto THIRSTY = expand_format<std::string_view>("%s thirsty.\n\r");
+constexpr auto HUNGRY = expand_format<std::string_view>("%s hungry.\n\r");
+constexpr auto SUBJECT_IS = expand_format<std::string_view, std::string_view>("%s %s\n\r");
+constexpr auto ARMOR =
+    expand_format<int, int, int, int>("{x(AC) {xPierce: {W%d  {xBash: {W%d  {xSlash: {W%d  {xExotic: {W%d{x\n\r");
+constexpr auto HOLY_LIGHT = expand_format<std::string_view>("Holy Light: %s");
+constexpr auto INVISIBLE = expand_format<int>("  Invisible: level {W%d{x");
+constexpr auto INCOGNITO = expand_format<int>("  Incognito: level {W%d{x");
+constexpr auto LINE_END = expand_format<>("\n\r");
+constexpr auto ROLLS = expand_format<int, int>("{xHitroll: {W%d  {xDamroll: {W%d{x.\n\r");
+constexpr auto RECORDS =
+    expand_format<int, int, int, int>("{xArena Record: {W%d-%d\t\t{xHonor Circle Record {W%d-%d{x\n\r");
+constexpr auto RESISTANCES_TITLE = expand_format<>("{WResistances:{x\n\r");
+constexpr auto RESISTANCES_1 = expand_format<std::string_view, int, int, int, int, int>(
+    "%s{CCold\t{W%2d\t{WHoly\t{W%2d\t{bBash\t{W%2d\t{CMagic\t{W%2d\t{cSound\t{W%2d{x\n\r");
+constexpr auto RESISTANCES_2 = expand_format<std::string_view, int, int, int, int>(
+    "%s{RFire\t{W%2d\t{YLtning\t{W%2d\t{gPoison\t{W%2d\t{RWeapon\t{W%2d{x\n\r");
+constexpr auto RESISTANCES_3 = expand_format<std::string_view, int, int, int, int>(
+    "%s{GAcid\t{W%2d\t{mPierce\t{W%2d\t{rEnergy\t{W%2d\t{MMental\t{W%2d{x\n\r");
+constexpr auto RESISTANCES_4 = expand_format<std::string_view, int, int, int, int>(
+    "%s{DNeg\t{W%2d\t{cSlash\t{W%2d\t{yDisease\t{W%2d\t{YLight\t{W%2d{x\n\r");
+constexpr auto ALIGNMENT = expand_format<int, std::string_view, std::string_view>("Alignment: {W%d{x.  %s %s");
 
 // The ways in which one's own score sheet and the one that staff read of another differ.
 struct sheet_style {
     std::string_view subject_is;
-    std::string_view frame;
-    std::string_view resistance_rule;
+    expanded_format_for<> frame;
+    expanded_format_for<> resistance_rule;
     std::string_view resistance_indent;
     int last_level_with_hero_exp;
-    format_for<int> hero_exp;
-    format_for<int, int> running_quest;
+    expanded_format_for<int> hero_exp;
+    expanded_format_for<int, int> running_quest;
 };
 
-constexpr sheet_style OWN_SHEET{"You are",
-                                OWN_FRAME,
-                                OWN_RESISTANCE_RULE,
-                                "",
-                                LEVEL_HERO,
-                                "{MHero's Exp: {W%ld{x\n\r",
-                                "{xQuest Points: {W%d\t\t{RQuest Time Left: {W%d{x\n\r"};
+constexpr auto OWN_HERO_EXP = expand_format<int>("{MHero's Exp: {W%ld{x\n\r");
+constexpr auto OWN_RUNNING_QUEST = expand_format<int, int>("{xQuest Points: {W%d\t\t{RQuest Time Left: {W%d{x\n\r");
+constexpr auto REMOTE_HERO_EXP = expand_format<int>("{xHero's Exp: {W%ld{x\n\r");
+constexpr auto REMOTE_RUNNING_QUEST = expand_format<int, int>("{xQuest Points: {W%d\t\t{xQuest Time Left: {W%d{x\n\r");
 
-constexpr sheet_style REMOTE_SHEET{"They are",
-                                   REMOTE_FRAME,
-                                   REMOTE_RESISTANCE_RULE,
-                                   "\t",
-                                   INT_MAX,
-                                   "{xHero's Exp: {W%ld{x\n\r",
-                                   "{xQuest Points: {W%d\t\t{xQuest Time Left: {W%d{x\n\r"};
+constexpr sheet_style OWN_SHEET{"You are",  OWN_FRAME,    OWN_RESISTANCE_RULE, "",
+                                LEVEL_HERO, OWN_HERO_EXP, OWN_RUNNING_QUEST};
+
+constexpr sheet_style REMOTE_SHEET{"They are", REMOTE_FRAME,    REMOTE_RESISTANCE_RULE, "\t",
+                                   INT_MAX,    REMOTE_HERO_EXP, REMOTE_RUNNING_QUEST};
 
 int64_t exp_to_level(const character& ch)
 {
@@ -122,38 +156,31 @@ std::string_view ordinal_suffix(int day)
 
 void show_identity(const character& ch, const character& reader)
 {
-    format_to_char(reader, "{xName: {W%s{x\t\t\t{xLevel: {W%d{x\t\t\t{xAge: {W%d (%d hours){x.\n\r", ch.name, ch.level,
-                   char_age(ch), hours_played(ch));
+    format_to_char(reader, IDENTITY, ch.name, ch.level, char_age(ch), hours_played(ch));
     if (is_in_guild(ch))
-        format_to_char(reader, "{xClan: {W%s\t\t\t{xRank: {W%s%s\n\r", char_guild_name(ch), char_guild_rank_name(ch),
+        format_to_char(reader, GUILD, char_guild_name(ch), char_guild_rank_name(ch),
                        is_guild_leader(ch) ? "{D({WLeader{D){x" : empty_string);
     if (const int trust = effective_trust(ch); trust != ch.level && &reader == &ch)
-        format_to_char(reader, "You are trusted at level %d.\n\r", trust);
+        format_to_char(reader, OWN_TRUST, trust);
     else if (trust != ch.level)
-        format_to_char(reader, "{x%s is trusted at level {W%d{x.\n\r", ch.name, trust);
+        format_to_char(reader, REMOTE_TRUST, ch.name, trust);
 
     const std::string_view sex = ch.sex == SEX_NEUTRAL ? "sexless" : ch.sex == SEX_MALE ? "male" : "female";
-    format_to_char(reader, "{xRace: {W%s\t\t\t{xSex: {W%s\t\t\t{xClass: {W%s{x\n\r", race_of(ch).name, sex,
-                   is_npc(ch) ? "mobile" : std::string_view{class_of(ch).name});
+    format_to_char(reader, NATURE, race_of(ch).name, sex, is_npc(ch) ? "mobile" : std::string_view{class_of(ch).name});
 }
 
 void show_resources(const character& ch, const character& reader)
 {
-    format_to_char(reader, "{xHit Points: {G%ld{W/{G%ld\t\t{xMana: {G%d{W/{G%d\t\t{xMoves: {G%d{W/{G%d{x\n\r", ch.hp,
-                   ch.max_hp, ch.mana, ch.max_mana, ch.move, ch.max_move);
-    format_to_char(reader, "{xPracs: {W%d\t\t\t{xTrains: {W%d\t\t\t{xSkill Points: {W%ld{x\n\r", ch.practice, ch.train,
-                   is_player(ch) ? ch.pcdata->skill_points : 0);
-    format_to_char(reader, "{xItems: {W%d/%d\t\t\t{xWeight: {W%ld/%d{x\n\r", ch.carry_number, carry_count_max(ch),
-                   pounds_carried(ch), carry_weight_max(ch) / TENTHS_PER_POUND);
+    format_to_char(reader, POINTS, ch.hp, ch.max_hp, ch.mana, ch.max_mana, ch.move, ch.max_move);
+    format_to_char(reader, TRAINING, ch.practice, ch.train, is_player(ch) ? ch.pcdata->skill_points : 0);
+    format_to_char(reader, BURDEN, ch.carry_number, carry_count_max(ch), pounds_carried(ch),
+                   carry_weight_max(ch) / TENTHS_PER_POUND);
 
     const auto now = [&](int stat) { return effective_stat(ch, stat); };
-    format_to_char(reader,
-                   "{xStr: {W%d{D({W%d{D)\t{xInt: {W%d{D({W%d{D)\t{xWis: {W%d{D({W%d{D)\t{xDex: {W%d{D({W%d{D)\t"
-                   "{xCon: {W%d{D({W%d{D){x\n\r",
-                   ch.perm_stat[STAT_STR], now(STAT_STR), ch.perm_stat[STAT_INT], now(STAT_INT), ch.perm_stat[STAT_WIS],
-                   now(STAT_WIS), ch.perm_stat[STAT_DEX], now(STAT_DEX), ch.perm_stat[STAT_CON], now(STAT_CON));
-    format_to_char(reader, "{xExp: {W%d\t{yGold: {W%ld\t\t{wSilver: {W%ld\t{xBank: {W%ld{x\n\r", ch.exp, ch.gold,
-                   ch.silver, ch.balance);
+    format_to_char(reader, STATS, ch.perm_stat[STAT_STR], now(STAT_STR), ch.perm_stat[STAT_INT], now(STAT_INT),
+                   ch.perm_stat[STAT_WIS], now(STAT_WIS), ch.perm_stat[STAT_DEX], now(STAT_DEX), ch.perm_stat[STAT_CON],
+                   now(STAT_CON));
+    format_to_char(reader, WEALTH, ch.exp, ch.gold, ch.silver, ch.balance);
 }
 
 void show_player_progress(const character& ch, const character& reader, const sheet_style& style)
@@ -163,68 +190,66 @@ void show_player_progress(const character& ch, const character& reader, const sh
     if (ch.quest_time_left > 0)
         format_to_char(reader, style.running_quest, ch.quest_points, ch.quest_time_left);
     else
-        format_to_char(reader, "{xQuest Points: {W%d\t\t{xTill Next Quest: {W%d{x\n\r", ch.quest_points, ch.quest_next);
+        format_to_char(reader, NEXT_QUEST, ch.quest_points, ch.quest_next);
     if (ch.level < LEVEL_HERO)
-        format_to_char(reader, "{xExp to level:{W %d{x\n\r", exp_to_level(ch));
+        format_to_char(reader, EXP_TO_LEVEL, exp_to_level(ch));
 }
 
 void show_condition(const character& ch, const character& reader, const sheet_style& style)
 {
     constexpr int SOBER_LIMIT = 10;
 
-    format_to_char(reader, "Wimpy set to {W%d{x hit points.\n\r", ch.wimpy);
+    format_to_char(reader, WIMPY, ch.wimpy);
     if (is_player(ch)) {
         if (ch.pcdata->condition[CONDITION_DRUNK] > SOBER_LIMIT)
-            format_to_char(reader, "%s drunk.\n\r", style.subject_is);
+            format_to_char(reader, DRUNK, style.subject_is);
         if (ch.pcdata->condition[CONDITION_THIRST] == 0)
-            format_to_char(reader, "%s thirsty.\n\r", style.subject_is);
+            format_to_char(reader, THIRSTY, style.subject_is);
         if (ch.pcdata->condition[CONDITION_HUNGER] == 0)
-            format_to_char(reader, "%s hungry.\n\r", style.subject_is);
+            format_to_char(reader, HUNGRY, style.subject_is);
     }
     if (has_row(position_words, ch.position))
-        format_to_char(reader, "%s %s\n\r", style.subject_is, position_words[ch.position]);
+        format_to_char(reader, SUBJECT_IS, style.subject_is, position_words[ch.position]);
 }
 
 void show_armor(const character& ch, const character& reader)
 {
-    format_to_char(reader, "{x(AC) {xPierce: {W%d  {xBash: {W%d  {xSlash: {W%d  {xExotic: {W%d{x\n\r",
-                   armor_with_agility(ch, ARMOR_PIERCE), armor_with_agility(ch, ARMOR_BASH),
+    format_to_char(reader, ARMOR, armor_with_agility(ch, ARMOR_PIERCE), armor_with_agility(ch, ARMOR_BASH),
                    armor_with_agility(ch, ARMOR_SLASH), armor_with_agility(ch, ARMOR_EXOTIC));
 }
 
 void show_staff_powers(const character& ch, const character& reader)
 {
-    format_to_char(reader, "Holy Light: %s", ch.act.has(PLR_HOLYLIGHT) ? "{Won{x" : "{Woff{x");
+    format_to_char(reader, HOLY_LIGHT, ch.act.has(PLR_HOLYLIGHT) ? "{Won{x" : "{Woff{x");
     if (ch.invis_level != 0)
-        format_to_char(reader, "  Invisible: level {W%d{x", ch.invis_level);
+        format_to_char(reader, INVISIBLE, ch.invis_level);
     if (ch.incog_level != 0)
-        format_to_char(reader, "  Incognito: level {W%d{x", ch.incog_level);
-    text_to_char("\n\r", reader);
+        format_to_char(reader, INCOGNITO, ch.incog_level);
+    format_to_char(reader, LINE_END);
 }
 
 void show_prowess(const character& ch, const character& reader)
 {
     const str_bonus_entry& strength = str_bonus_of(ch);
-    format_to_char(reader, "{xHitroll: {W%d  {xDamroll: {W%d{x.\n\r", int64_t{ch.hitroll} + strength.tohit,
-                   int64_t{ch.damroll} + strength.todam);
+    format_to_char(reader, ROLLS, int64_t{ch.hitroll} + strength.tohit, int64_t{ch.damroll} + strength.todam);
     if (is_player(ch))
-        format_to_char(reader, "{xArena Record: {W%d-%d\t\t{xHonor Circle Record {W%d-%d{x\n\r", ch.pcdata->arena_wins,
-                       ch.pcdata->arena_losses, ch.pcdata->hc_wins, ch.pcdata->hc_losses);
+        format_to_char(reader, RECORDS, ch.pcdata->arena_wins, ch.pcdata->arena_losses, ch.pcdata->hc_wins,
+                       ch.pcdata->hc_losses);
 }
 
 void show_resistances(const character& ch, const character& reader, const sheet_style& style)
 {
-    text_to_char(style.resistance_rule, reader);
-    text_to_char("{WResistances:{x\n\r", reader);
-    format_to_char(reader, "%s{CCold\t{W%2d\t{WHoly\t{W%2d\t{bBash\t{W%2d\t{CMagic\t{W%2d\t{cSound\t{W%2d{x\n\r",
-                   style.resistance_indent, ch.vres_cold, ch.vres_holy, ch.vres_bash, ch.vres_magic, ch.vres_sound);
-    format_to_char(reader, "%s{RFire\t{W%2d\t{YLtning\t{W%2d\t{gPoison\t{W%2d\t{RWeapon\t{W%2d{x\n\r",
-                   style.resistance_indent, ch.vres_fire, ch.vres_lightning, ch.vres_poison, ch.vres_weapon);
-    format_to_char(reader, "%s{GAcid\t{W%2d\t{mPierce\t{W%2d\t{rEnergy\t{W%2d\t{MMental\t{W%2d{x\n\r",
-                   style.resistance_indent, ch.vres_acid, ch.vres_pierce, ch.vres_energy, ch.vres_mental);
-    format_to_char(reader, "%s{DNeg\t{W%2d\t{cSlash\t{W%2d\t{yDisease\t{W%2d\t{YLight\t{W%2d{x\n\r",
-                   style.resistance_indent, ch.vres_negative, ch.vres_slash, ch.vres_disease, ch.vres_light);
-    text_to_char(style.resistance_rule, reader);
+    format_to_char(reader, style.resistance_rule);
+    format_to_char(reader, RESISTANCES_TITLE);
+    format_to_char(reader, RESISTANCES_1, style.resistance_indent, ch.vres_cold, ch.vres_holy, ch.vres_bash,
+                   ch.vres_magic, ch.vres_sound);
+    format_to_char(reader, RESISTANCES_2, style.resistance_indent, ch.vres_fire, ch.vres_lightning, ch.vres_poison,
+                   ch.vres_weapon);
+    format_to_char(reader, RESISTANCES_3, style.resistance_indent, ch.vres_acid, ch.vres_pierce, ch.vres_energy,
+                   ch.vres_mental);
+    format_to_char(reader, RESISTANCES_4, style.resistance_indent, ch.vres_negative, ch.vres_slash, ch.vres_disease,
+                   ch.vres_light);
+    format_to_char(reader, style.resistance_rule);
 }
 
 // The sheet reads figures from most of the character's record and from several parts of its player data, which the
@@ -242,7 +267,7 @@ void show_resistances(const character& ch, const character& reader, const sheet_
 void show_sheet(const character& ch, const character& reader, const sheet_style& style)
 {
     ask_for_figures(ch);
-    text_to_char(style.frame, reader);
+    format_to_char(reader, style.frame);
     show_identity(ch, reader);
     show_resources(ch, reader);
     if (is_player(ch))
@@ -254,7 +279,7 @@ void show_sheet(const character& ch, const character& reader, const sheet_style&
         show_staff_powers(ch, reader);
     show_prowess(ch, reader);
     show_resistances(ch, reader, style);
-    format_to_char(reader, "Alignment: {W%d{x.  %s %s", ch.alignment, style.subject_is, alignment_word(ch.alignment));
+    format_to_char(reader, ALIGNMENT, ch.alignment, style.subject_is, alignment_word(ch.alignment));
 }
 
 void show_affect_details(const character& ch, const affect& aff)
@@ -287,7 +312,7 @@ int64_t armor_with_agility(const character& ch, int armor_type)
 void show_score_remotely(const character& ch, const character& reader)
 {
     show_sheet(ch, reader, REMOTE_SHEET);
-    text_to_char(REMOTE_SHEET.frame, reader);
+    format_to_char(reader, REMOTE_SHEET.frame);
 }
 
 void do_score(character& ch, std::string_view)
@@ -295,7 +320,7 @@ void do_score(character& ch, std::string_view)
     show_sheet(ch, ch, OWN_SHEET);
     if (ch.comm.has(COMM_SHOW_AFFECTS))
         do_affects(ch, "");
-    text_to_char(OWN_SHEET.frame, ch);
+    format_to_char(ch, OWN_SHEET.frame);
 }
 
 void do_worth(character& ch, std::string_view)

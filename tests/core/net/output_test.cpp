@@ -138,6 +138,42 @@ TEST_F(Output, AFormatsOwnCodesAreWholeWhereverTheExpansionHandsOver)
     }
 }
 
+// A format expanded as the program is built sends what its text sends when it is expanded as it goes: with values
+// that leave a mark for the text or the number after them, over an empty one, with widths, and with a value long
+// enough to bring the format's own text across the end of what the expansion gathers before it hands over. Each
+// format takes what it needs of the same values.
+TEST_F(Output, AFormatExpandedAheadSendsWhatItsTextWould)
+{
+    static constexpr auto codes_around = expand_format<std::string_view, std::string_view>("{R%s{x and %s{{\n\r");
+    static constexpr auto codes_after = expand_format<std::string_view, std::string_view>("%s%s{/{*end{bx");
+    static constexpr auto widths = expand_format<std::string_view, std::string_view>("{Wx%-4s|%3.1s{x{D");
+    static constexpr auto numbers = expand_format<std::string_view, std::string_view, int, int>("%s%s%2d|%ld{x");
+    static constexpr auto no_values = expand_format<>("{ga{Gb{{c{/");
+    struct row {
+        std::string_view text;
+        expanded_format_parts parts;
+    };
+    auto& ann = player("Ann");
+    ann.desc->got_command = true;
+    for (const auto& [text, parts] : {row{codes_around.text(), codes_around.parts()},
+                                      row{codes_after.text(), codes_after.parts()}, row{widths.text(), widths.parts()},
+                                      row{numbers.text(), numbers.parts()}, row{no_values.text(), no_values.parts()}}) {
+        for (const bool colour : {true, false}) {
+            colour ? ann.act.set(PLR_COLOUR) : ann.act.clear(PLR_COLOUR);
+            for (const auto& [first, second] :
+                 {std::pair<std::string_view, std::string_view>{"Ann", "{Gb{"}, {"Bob{", ""}, {"{", "{"}, {"", "R"}}) {
+                for (const std::size_t length : {0, 1000, 1010, 1016, 1020, 1022, 1023, 1024, 1025, 1030}) {
+                    const std::string long_first = std::string(length, 'z') + std::string(first);
+                    unchecked_format_to_char(ann, text, {std::string_view{long_first}, second, 7, -12345});
+                    const std::string expected = heard(ann);
+                    expanded_format_to_char(ann, parts, {std::string_view{long_first}, second, 7, -12345});
+                    ASSERT_EQ(heard(ann), expected) << text << " | " << first << " | " << second << " | " << length;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Output, OnlyUnaskedOutputStartsOnAFreshLine)
 {
     auto& ann = player("Ann");
