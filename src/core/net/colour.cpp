@@ -90,23 +90,45 @@ void colour_expander::append_expanded(std::string_view piece, std::string_view e
 {
     if (mark_pending_)
         return append(piece);
-    put(expanded.data(), expanded.size());
+    if (used_ + expanded.size() + EXPANDED_BLOCK > BUFFER_SIZE) {
+        spill();
+        if (expanded.size() + EXPANDED_BLOCK > BUFFER_SIZE)
+            return put(expanded.data(), expanded.size());
+    }
+    // In whole blocks, which the room above and the bytes that follow the expansion allow: a copy of a length known
+    // only here would be a call into the library for each piece.
+    for (std::size_t at = 0; at < expanded.size(); at += EXPANDED_BLOCK)
+        std::memcpy(buffer_ + used_ + at, expanded.data() + at, EXPANDED_BLOCK);
+    used_ += expanded.size();
 }
 
 void colour_expander::append_number(std::int64_t value, std::size_t width)
 {
     constexpr std::size_t MOST_DIGITS = 20;
     constexpr std::size_t WIDEST = 99;
-    char text[WIDEST + MOST_DIGITS];
-    char digits[MOST_DIGITS];
-    const std::size_t size = std::to_chars(digits, std::end(digits), value).ptr - digits;
-    const std::size_t padding = width > size ? width - size : 0;
-    std::memset(text, ' ', padding);
-    std::memcpy(text + padding, digits, size);
-    // A mark that ended the text before takes the first of these bytes as its code.
-    if (mark_pending_)
+    if (mark_pending_) {
+        // The mark that ended the text before takes the first of these bytes as its code.
+        char text[WIDEST + MOST_DIGITS];
+        const std::size_t size = std::to_chars(text, text + MOST_DIGITS, value).ptr - text;
+        const std::size_t padding = width > size ? width - size : 0;
+        std::memmove(text + padding, text, size);
+        std::memset(text, ' ', padding);
         return append({text, padding + size});
-    put(text, padding + size);
+    }
+
+    if (used_ + WIDEST + MOST_DIGITS > BUFFER_SIZE)
+        spill();
+    // Written where they go rather than copied there: read back whole, digits just stored one by one would wait for
+    // each of those stores.
+    char* const at = buffer_ + used_;
+    const std::size_t size = std::to_chars(at, at + MOST_DIGITS, value).ptr - at;
+    if (width > size) {
+        const std::size_t padding = width - size;
+        for (std::size_t digit = size; digit-- > 0;)
+            at[digit + padding] = at[digit];
+        std::fill_n(at, padding, ' ');
+    }
+    used_ += std::max(width, size);
 }
 
 void colour_expander::append_long(const char* at, const char* end)

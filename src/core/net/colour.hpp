@@ -61,8 +61,10 @@ public:
 
     void append(std::string_view piece) override;
     // A piece of a format's own text, given as well already expanded for this reader: the expansion is copied as it
-    // stands, unless a mark that ended the text before it waits for its code.
+    // stands, unless a mark that ended the text before it waits for its code. The expansion is read in blocks, and
+    // must be followed by a block's worth of bytes less one that may be read.
     void append_expanded(std::string_view piece, std::string_view expanded);
+    static constexpr std::size_t EXPANDED_BLOCK = 16;
     // A number as "%d" shows it, right-aligned to the width, which is below a hundred: it holds no mark.
     void append_number(std::int64_t value, std::size_t width);
     // Reads the format's own text once, for its marks and its conversions together.

@@ -107,8 +107,9 @@ private:
         return static_cast<std::uint16_t>(offset);
     }
 
-    // The text as written, then its pieces expanded with colour, then without.
-    std::array<char, Size + (MOST_PER_BYTE + 1) * Size> bytes_{};
+    // The text as written, then its pieces expanded with colour, then without, and room for the expander to read
+    // the last of them in whole blocks.
+    std::array<char, Size + (MOST_PER_BYTE + 1) * Size + colour_expander::EXPANDED_BLOCK> bytes_{};
     std::array<expanded_piece, CONVERSIONS + 1> pieces_{};
     std::array<expanded_conversion, CONVERSIONS> conversions_{};
 };
