@@ -9,20 +9,21 @@ constexpr char COLOUR_MARK = '{';
 // The code of a colour drawn at random each time it is sent.
 constexpr char RANDOM_COLOUR_CODE = 'O';
 
+// Inline, so that the whole program shares one copy of each, as the inline function below reads them.
 namespace colour_tables {
 
 // The codes of the sequences below, in their order.
-constexpr std::string_view COLOUR_CODES = "xbcgmrwyBCGMRWYD";
+inline constexpr std::string_view COLOUR_CODES = "xbcgmrwyBCGMRWYD";
 
-constexpr std::array<std::string_view, COLOUR_CODES.size()> COLOUR_SEQUENCES{
+inline constexpr std::array<std::string_view, COLOUR_CODES.size()> COLOUR_SEQUENCES{
     "\033[0m",    "\033[0;34m", "\033[0;36m", "\033[0;32m", "\033[0;35m", "\033[0;31m", "\033[0;37m", "\033[0;33m",
     "\033[1;34m", "\033[1;36m", "\033[1;32m", "\033[1;35m", "\033[1;31m", "\033[1;37m", "\033[1;33m", "\033[1;30m",
 };
 
-constexpr char RESET_CODE = 'x';
+inline constexpr char RESET_CODE = 'x';
 
 // For every byte, so that a translation is one look.
-constexpr auto SEQUENCE_BY_CODE = [] {
+inline constexpr auto SEQUENCE_BY_CODE = [] {
     std::array<std::string_view, 256> table;
     table.fill(COLOUR_SEQUENCES[COLOUR_CODES.find(RESET_CODE)]);
     for (std::size_t row = 0; row < COLOUR_CODES.size(); ++row)
