@@ -50,6 +50,18 @@ void copy_to_snooper(const descriptor& d)
     queue_to_descriptor(*d.snooper, d.outbuf);
 }
 
+// Formatted text goes straight into the character's output, its colour expanded on the way.
+void format_into_output(const character& ch, auto append_formatted)
+{
+    if (!ch.desc)
+        return;
+    queue_output(*ch.desc, [&](std::string& out) {
+        colour_expander expander{out, wants_colour(ch)};
+        append_formatted(expander);
+        expander.finish();
+    });
+}
+
 } // namespace
 
 void queue_to_descriptor(descriptor& d, std::string_view text)
@@ -71,25 +83,13 @@ void text_to_char(std::string_view text, const character& ch)
 
 void unchecked_format_to_char(const character& ch, std::string_view format, std::initializer_list<format_arg> args)
 {
-    if (!ch.desc)
-        return;
-    queue_output(*ch.desc, [&](std::string& out) {
-        colour_expander expander{out, wants_colour(ch)};
-        append_unchecked_format(expander, format, args);
-        expander.finish();
-    });
+    format_into_output(ch, [&](colour_expander& out) { append_unchecked_format(out, format, args); });
 }
 
 void expanded_format_to_char(const character& ch, const expanded_format_parts& format,
                              std::initializer_list<format_arg> args)
 {
-    if (!ch.desc)
-        return;
-    queue_output(*ch.desc, [&](std::string& out) {
-        colour_expander expander{out, wants_colour(ch)};
-        append_expanded_format(expander, format, args);
-        expander.finish();
-    });
+    format_into_output(ch, [&](colour_expander& out) { append_expanded_format(out, format, args); });
 }
 
 void text_to_descriptor(std::string_view text, descriptor& d)
