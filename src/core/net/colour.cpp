@@ -106,29 +106,27 @@ void colour_expander::append_number(std::int64_t value, std::size_t width)
 {
     constexpr std::size_t MOST_DIGITS = 20;
     constexpr std::size_t WIDEST = 99;
-    if (mark_pending_) {
-        // The mark that ended the text before takes the first of these bytes as its code.
-        char text[WIDEST + MOST_DIGITS];
-        const std::size_t size = std::to_chars(text, text + MOST_DIGITS, value).ptr - text;
-        const std::size_t padding = width > size ? width - size : 0;
-        std::memmove(text + padding, text, size);
-        std::memset(text, ' ', padding);
-        return append({text, padding + size});
-    }
-
-    if (used_ + WIDEST + MOST_DIGITS > BUFFER_SIZE)
-        spill();
-    // Written where they go rather than copied there: read back whole, digits just stored one by one would wait for
-    // each of those stores.
-    char* const at = buffer_ + used_;
-    const std::size_t size = std::to_chars(at, at + MOST_DIGITS, value).ptr - at;
-    if (width > size) {
+    // Right-aligned in its width; answers its size. The digits are moved where they go in place: read back whole,
+    // digits just stored one by one would wait for each of those stores.
+    const auto write = [&](char* at) {
+        const std::size_t size = std::to_chars(at, at + MOST_DIGITS, value).ptr - at;
+        if (width <= size)
+            return size;
         const std::size_t padding = width - size;
         for (std::size_t digit = size; digit-- > 0;)
             at[digit + padding] = at[digit];
         std::fill_n(at, padding, ' ');
+        return width;
+    };
+
+    if (mark_pending_) {
+        // The mark that ended the text before takes the first of these bytes as its code.
+        char text[WIDEST + MOST_DIGITS];
+        return append({text, write(text)});
     }
-    used_ += std::max(width, size);
+    if (used_ + WIDEST + MOST_DIGITS > BUFFER_SIZE)
+        spill();
+    used_ += write(buffer_ + used_);
 }
 
 void colour_expander::append_long(const char* at, const char* end)
