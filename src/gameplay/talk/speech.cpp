@@ -169,7 +169,11 @@ void do_say(character& ch, std::string_view argument)
     if (argument.empty())
         return text_to_char("Say what?\n\r", ch);
 
-    const std::string text = is_immortal(ch) ? std::string{argument} : caret_filter(argument);
+    // Most lines have no caret to filter, and are spoken as they lie.
+    std::string filtered;
+    std::string_view text = argument;
+    if (!is_immortal(ch) && argument.find('^') < argument.size() - 1)
+        text = filtered = caret_filter(argument);
     const spoken_line line{ch, text};
     room_index* room = ch.in_room;
     if (is_player(ch) && room)
