@@ -47,14 +47,15 @@ struct object_line {
     int count = 1;
 };
 
-// The lines of a list, their texts one after another in one text. Kept from one list to the next, so that once they
-// have grown, a list costs no allocation but for its output. They serve one list at a time: from gathering the lines
-// to handing the output over, show_object_list only reads the objects and the viewer, and nothing runs there that
-// could show another list (no act, no script, no trigger). Whatever is added there must keep it so.
+// The lines of a list, their texts one after another in one text, and the output made of them. Kept from one list to
+// the next, so that once they have grown, a list costs no allocation. They serve one list at a time: from gathering
+// the lines to handing the output over, show_object_list only reads the objects and the viewer, and nothing runs there
+// that could show another list (no act, no script, no trigger). Whatever is added there must keep it so.
 struct object_list_scratch {
     std::vector<object_line> lines;
     std::string texts;
     std::string shown;
+    text_buffer output;
 } scratch;
 
 void gather_object_lines(const content_list& objects, const character& viewer, bool short_form, bool combine)
@@ -178,7 +179,9 @@ void show_object_list(const content_list& objects, character& viewer, bool short
         return;
     }
 
-    text_buffer output;
+    text_buffer& output = scratch.output;
+    reset_buf(output);
+    output.size = TEXT_BUFFER_DEFAULT_SIZE;
     std::string& shown = scratch.shown;
     for (const object_line& line : lines) {
         if (line.size == 0)
@@ -210,7 +213,9 @@ void show_worn_object(const object& obj, const character& viewer)
 void show_room_occupants(const occupant_list& occupants, const character& viewer)
 {
     const int trust = effective_trust(viewer);
-    std::string lines;
+    // Kept from one look to the next, so that it seldom allocates: nothing that runs here shows another room.
+    static std::string lines;
+    lines.clear();
     for (const character& occupant : occupants) {
         if (&occupant == &viewer || occupant.invis_level > trust)
             continue;

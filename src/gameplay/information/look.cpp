@@ -116,8 +116,10 @@ void show_room(character& ch, bool on_arrival)
         prefetch_fields(ch.pcdata->security);
 
     // The exits first, and whether the room's number shows after them, so that what the latter reads of the area
-    // comes in while the former waits for the rooms beyond.
-    std::string exits;
+    // comes in while the former waits for the rooms beyond. The exit line is kept from one look to the next, so that
+    // it seldom allocates: nothing that runs here shows another room.
+    static std::string exits;
+    exits.clear();
     if (shows_exits) {
         exits += "\n\r";
         append_exit_line(exits, ch);
