@@ -94,6 +94,7 @@ TEST_F(Speech, TypedTextIsNeverTakenForCodes)
 TEST_F(Speech, OnlyStaffMayPutALetterAfterACaret)
 {
     EXPECT_EQ(type(*ann, "say a^bc^^d^"), "You say 'a^ c^ d^'\n\r");
+    EXPECT_EQ(type(*ann, "say ab^c"), "You say 'ab^ '\n\r");
     EXPECT_EQ(type(immortal("God"), "say a^b"), "You say 'a^b'\n\r");
 }
 
