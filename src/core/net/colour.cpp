@@ -68,8 +68,24 @@ std::string_view translate_colour(char code)
 
 void expand_colour(std::string& out, std::string_view text, bool colour)
 {
+    // Plain text up to the first mark goes straight in: many texts have none, and then no expander is needed. A text
+    // that starts with a mark, as most coloured ones do, is not looked through for it; a short one is looked through
+    // here, where a call into the library would cost more than the look.
+    constexpr std::size_t SHORT_TEXT = 16;
+    std::size_t plain = 0;
+    if (text.empty() || text.front() != COLOUR_MARK) {
+        if (text.size() <= SHORT_TEXT) {
+            plain = std::ranges::find(text, COLOUR_MARK) - text.begin();
+        } else {
+            const void* mark = std::memchr(text.data(), COLOUR_MARK, text.size());
+            plain = mark ? static_cast<const char*>(mark) - text.data() : text.size();
+        }
+        out.append(text.data(), plain);
+        if (plain == text.size())
+            return;
+    }
     colour_expander expander{out, colour};
-    expander.append(text);
+    expander.append(text.substr(plain));
     expander.finish();
 }
 
