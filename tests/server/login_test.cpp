@@ -300,6 +300,42 @@ TEST_F(Login, ConnectionsThatMakeNoProgressAreClosedInTime)
     EXPECT_TRUE(bob.valid && bob.desc);
 }
 
+// A hero who remorts goes back to creation still watched. What the watcher hears when that runs out of patience does
+// not depend on which of the two connected first, nor on the watcher having typed in the pass before.
+TEST_F(Login, AWatcherHearsTheEndOfAConnectionThatRanOutOfPatience)
+{
+    auto& ivo = immortal("Ivo");
+    auto& ann = player("Ann", {.level = LEVEL_HERO});
+    auto& bea = player("Bea", {.level = LEVEL_HERO});
+    auto& jon = immortal("Jon");
+    type(ivo, "snoop ann");
+    type(jon, "snoop bea");
+    descriptor& ann_d = *ann.desc;
+    descriptor& bea_d = *bea.desc;
+    for (descriptor* d : {&ann_d, &bea_d})
+        dial(*d, {"remort", "remort"});
+    ASSERT_EQ(std::pair(ann_d.connected, bea_d.connected), std::pair(CONN_REMORT, CONN_REMORT));
+    const int64_t remorted = time_now;
+
+    time_now = remorted + LOGIN_PATIENCE_SECONDS - 1;
+    send(*ivo.desc, "look\n");
+    send(*jon.desc, "look\n");
+    pulses(1);
+    ASSERT_TRUE(ann_d.valid && bea_d.valid);
+    heard(ivo);
+    heard(jon);
+
+    time_now = remorted + LOGIN_PATIENCE_SECONDS;
+    pulses(1);
+    EXPECT_FALSE(ann_d.valid || bea_d.valid);
+    std::string of_ann = heard(ivo);
+    for (std::size_t at = of_ann.find("Ann"); at != of_ann.npos; at = of_ann.find("Ann", at))
+        of_ann.replace(at, 3, "Bea");
+    EXPECT_THAT(of_ann,
+                AllOf(HasSubstr("Bea> "), HasSubstr("Time is up."), HasSubstr("Your victim has left the game.")));
+    EXPECT_EQ(of_ann, heard(jon));
+}
+
 // The hash is the server's delay; its answer is progress, as the line would have been.
 TEST_F(Login, APasswordBeingHashedNeitherUsesUpNorKeepsThePatience)
 {
