@@ -1,5 +1,7 @@
 #include "platform/host_names.hpp"
 
+#include "platform/process.hpp"
+
 #include <atomic>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -25,6 +27,7 @@ void* look_up(void* argument)
 {
     const std::unique_ptr<shared_job> owner{static_cast<shared_job*>(argument)};
     host_lookup::job& job = **owner;
+    keep_own_open_files();
 
     sockaddr_in peer{};
     peer.sin_family = AF_INET;

@@ -1,6 +1,7 @@
 #include "platform/password_pool.hpp"
 
 #include "platform/password.hpp"
+#include "platform/process.hpp"
 
 #include <algorithm>
 #include <condition_variable>
@@ -30,6 +31,7 @@ namespace {
 
 void* work(void* argument)
 {
+    keep_own_open_files();
     auto& shared = *static_cast<password_pool::shared*>(argument);
     std::unique_lock held{shared.lock};
     for (;;) {

@@ -4,8 +4,11 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <linux/close_range.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -89,6 +92,22 @@ void* zeroed_huge_page_block()
     __lsan_register_root_region(block, HUGE_PAGE_SIZE);
 #endif
     return block; // a fresh mapping is zeroed
+}
+
+void keep_own_open_files()
+{
+    // The thread sanitizer tells files apart by their numbers alone, and would take a number that means a file here
+    // and a socket to the game for one and the same.
+#ifndef __SANITIZE_THREAD__
+    constexpr unsigned FIRST_AFTER_STANDARD_STREAMS = 3;
+    if (::syscall(SYS_close_range, FIRST_AFTER_STANDARD_STREAMS, ~0U, CLOSE_RANGE_UNSHARE) != 0)
+        return;
+    for (int stream = 0; stream < static_cast<int>(FIRST_AFTER_STANDARD_STREAMS); ++stream) {
+        struct stat status {};
+        if (::fstat(stream, &status) == 0 && S_ISSOCK(status.st_mode))
+            ::close(stream);
+    }
+#endif
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "core/core.hpp"
 #include "core/storage/paths.hpp"
 #include "platform/files.hpp"
+#include "platform/process.hpp"
 
 #include <cerrno>
 #include <condition_variable>
@@ -117,6 +118,7 @@ private:
 
     void run()
     {
+        platform::keep_own_open_files();
         platform::stop_borrowing_reserve_file();
         std::unique_lock held{lock_};
         for (;;) {
