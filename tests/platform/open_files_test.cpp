@@ -64,10 +64,11 @@ TEST(OpenFiles, AThreadBesideTheGameHoldsNoneOfTheGamesSockets)
     ::close(0);
     EXPECT_TRUE(peer_sees_end(connection[1]));
     EXPECT_TRUE(peer_sees_end(input[1]));
-    ASSERT_EQ(::dup2(saved_input, 0), 0);
+    // No assertion may leave before the join, or the thread would be destroyed while it waits.
+    EXPECT_EQ(::dup2(saved_input, 0), 0);
     ::close(saved_input);
     later_file = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(later_file, 0);
+    EXPECT_GE(later_file, 0);
     opened.release();
     beside.join();
 
