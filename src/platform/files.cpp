@@ -261,6 +261,7 @@ step_outcome make_durable_and_hold(const rename_step& step, int& held, long hold
 // per file. They are all written first: a file made while others are synced waits for them. A sync of the whole file
 // system would also wait for all else that it holds unwritten, which on a disk that other work shares can take seconds.
 // What a thread could not open for want of handles is done here after, as only this thread may borrow the reserve.
+// These threads keep the table of open files of the thread that starts them: what they hold for the game is the game's.
 // Answers the first file that failed. As many as 64 syncs wait on the disk at once: the two thousand files of a hot
 // restart were synced in about half the time that sixteen at once took.
 constexpr std::size_t SIDE_BY_SIDE_FROM = 16; // files in a batch
