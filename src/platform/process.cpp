@@ -1,14 +1,15 @@
 #include "platform/process.hpp"
 
+#include "platform/files.hpp"
+
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 #include <linux/close_range.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -94,19 +95,27 @@ void* zeroed_huge_page_block()
     return block; // a fresh mapping is zeroed
 }
 
+void open_missing_standard_streams()
+{
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lower streams are open by now, so the lowest free number is this one.
+        const int null_device = ::open(NULL_DEVICE, O_RDWR);
+        if (null_device >= 0 && null_device != stream) {
+            ::dup2(null_device, stream);
+            ::close(null_device);
+        }
+    }
+}
+
 void keep_own_open_files()
 {
     // The thread sanitizer tells files apart by their numbers alone, and would take a number that means a file here
     // and a socket to the game for one and the same.
 #ifndef __SANITIZE_THREAD__
-    constexpr unsigned FIRST_AFTER_STANDARD_STREAMS = 3;
-    if (::syscall(SYS_close_range, FIRST_AFTER_STANDARD_STREAMS, ~0U, CLOSE_RANGE_UNSHARE) != 0)
-        return;
-    for (int stream = 0; stream < static_cast<int>(FIRST_AFTER_STANDARD_STREAMS); ++stream) {
-        struct stat status {};
-        if (::fstat(stream, &status) == 0 && S_ISSOCK(status.st_mode))
-            ::close(stream);
-    }
+    constexpr unsigned FIRST_AFTER_STANDARD_STREAMS = STDERR_FILENO + 1;
+    ::close_range(FIRST_AFTER_STANDARD_STREAMS, ~0U, CLOSE_RANGE_UNSHARE);
 #endif
 }
 

@@ -25,11 +25,14 @@ constexpr std::size_t HUGE_PAGE_SIZE = 2 * 1024 * 1024;
 // not; null when there is no memory. Never given back.
 void* zeroed_huge_page_block();
 
+// Opens the null device on each standard stream that is closed, so that no connection or file of the game can take the
+// number of one and get what is written to it: the log goes to the standard error stream.
+void open_missing_standard_streams();
+
 // Called first by a thread beside the game, which opens only files of its own: it takes a table of open files of its
-// own, holding just the standard streams. While a thread shares the game's table, every call of the game's that names
-// a socket must count a reference on it and give it back, three for each connection in every pass. A standard stream
-// that is a socket is left out too, as the game may close it and a copy here would keep the connection open. Where the
-// system cannot part the tables, the thread shares the game's as before, which is only slower.
+// own, holding just the standard streams, which the game never closes. While a thread shares the game's table, every
+// call of the game's that names a socket must count a reference on it and give it back, three for each connection in
+// every pass. Where the system cannot part the tables, the thread shares the game's as before, which is only slower.
 void keep_own_open_files();
 
 } // namespace platform

@@ -98,6 +98,7 @@ start_kind read_command_line(std::span<char*> words)
 
 int main(int argc, char** argv)
 {
+    platform::open_missing_standard_streams();
     time_now = platform::calendar_seconds();
     boot_time_text = calendar_text(time_now) + '\n';
 

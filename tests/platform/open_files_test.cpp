@@ -5,6 +5,8 @@
 #include <poll.h>
 #include <semaphore>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -25,57 +27,69 @@ bool peer_sees_end(int peer)
 
 } // namespace
 
-// A thread beside the game that keeps its own open files holds none of the game's sockets, not even one that stands
-// for a standard stream: a connection that the game closes ends for its peer at once, while the thread still lives.
-// What the game opens after is not the thread's either, and the standard error stream stays open for its reports.
+// A thread beside the game that keeps its own open files holds none of the game's sockets: a connection that the game
+// closes ends for its peer at once, while the thread still lives. What the game opens after is not the thread's either,
+// and the standard error stream stays open for its reports.
 TEST(OpenFiles, AThreadBesideTheGameHoldsNoneOfTheGamesSockets)
 {
 #ifdef __SANITIZE_THREAD__
     GTEST_SKIP() << "threads share the table of open files under the thread sanitizer";
 #endif
     int connection[2];
-    int input[2];
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, connection), 0);
-    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, input), 0);
-    const int saved_input = ::dup(0);
-    ASSERT_GE(saved_input, 0);
-    ASSERT_EQ(::dup2(input[0], 0), 0);
-    ::close(input[0]);
 
     std::binary_semaphore parted{0};
     std::binary_semaphore opened{0};
     bool saw_connection = true;
-    bool saw_input = true;
     bool saw_error_stream = false;
     bool saw_later_file = true;
     int later_file = -1;
     std::thread beside{[&] {
         platform::keep_own_open_files();
         saw_connection = is_open(connection[0]);
-        saw_input = is_open(0);
-        saw_error_stream = is_open(2);
+        saw_error_stream = is_open(STDERR_FILENO);
         parted.release();
         opened.acquire();
         saw_later_file = is_open(later_file);
     }};
 
+    // Checks that fail here must not leave before the thread is joined.
     parted.acquire();
     ::close(connection[0]);
-    ::close(0);
     EXPECT_TRUE(peer_sees_end(connection[1]));
-    EXPECT_TRUE(peer_sees_end(input[1]));
-    // No assertion may leave before the join, or the thread would be destroyed while it waits.
-    EXPECT_EQ(::dup2(saved_input, 0), 0);
-    ::close(saved_input);
     later_file = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     EXPECT_GE(later_file, 0);
     opened.release();
     beside.join();
 
     EXPECT_FALSE(saw_connection);
-    EXPECT_FALSE(saw_input);
     EXPECT_TRUE(saw_error_stream);
     EXPECT_FALSE(saw_later_file);
-    for (const int handle : {connection[1], input[1], later_file})
+    for (const int handle : {connection[1], later_file})
         ::close(handle);
+}
+
+// A game started with its standard streams closed gets the null device on them, so that no connection takes the
+// number of the stream that the log is written to.
+TEST(OpenFiles, ClosedStandardStreamsGetTheNullDeviceBeforeAnyConnection)
+{
+    struct stat null_device {};
+    ASSERT_EQ(::stat("/dev/null", &null_device), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close_range(STDIN_FILENO, STDERR_FILENO, 0);
+        platform::open_missing_standard_streams();
+        int connection[2];
+        bool right = ::socketpair(AF_UNIX, SOCK_STREAM, 0, connection) == 0 && connection[0] > STDERR_FILENO;
+        for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+            struct stat status {};
+            right = right && ::fstat(stream, &status) == 0 && S_ISCHR(status.st_mode) &&
+                    status.st_rdev == null_device.st_rdev;
+        }
+        ::_exit(right ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
