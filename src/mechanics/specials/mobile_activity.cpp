@@ -6,6 +6,8 @@
 #include "gameplay/objects/taking.hpp"
 #include "mechanics/combat/rounds.hpp"
 
+#include <vector>
+
 namespace {
 
 void refill_till(character& keeper)
@@ -125,56 +127,61 @@ bool rouse_mobiles_around(character& player)
     return attacked;
 }
 
-// The walk of the players does little for most of them, and would wait in turn for each one's record, its room and the
-// mobiles there, all cold in the cache. Three scouts run ahead of it and ask for them: the farthest for the player's
-// room pointer, the middle one for that room once the pointer has come in, and the nearest for the room's first
-// mobile, whose link to the next and act flags share a line of its record. They read only players still on the list,
-// as nothing changes while no mobile attacks; after an attack they are placed again.
-class scouts {
+// The players in the order of player_list, kept from one pulse to the next. The walk of the players does little for
+// most of them, and would wait in turn for each one's record, its room and the mobiles there, all cold in the cache;
+// following the list's links to read ahead would wait for each record in turn as well. Players enter the list only at
+// its front, so while it keeps both its length and its first player (told by its place in the world's order, which no
+// later entry shares), it is the same list, and the copy is made again only when it is not.
+class player_order {
 public:
-    void place_after(const character& current)
+    bool matches_list() const { return std::ssize(players_) == player_list.size() && first_order_ == first_order(); }
+
+    void refresh()
     {
-        near_ = ahead(&current, NEAR);
-        middle_ = ahead(near_, MIDDLE - NEAR);
-        far_ = ahead(middle_, FAR - MIDDLE);
+        if (matches_list())
+            return;
+        players_.clear();
+        for (const character& ch : player_list)
+            players_.push_back(&ch);
+        first_order_ = first_order();
     }
 
-    [[gnu::always_inline]] void ask() const
-    {
-        if (far_)
-            prefetch_fields(far_->in_room);
-        if (const room_index* room = middle_ ? middle_->in_room : nullptr)
-            prefetch_fields(room->area, room->mobiles);
-        if (const room_index* room = near_ ? near_->in_room : nullptr) {
-            prefetch_fields(room->area->deserted);
-            if (const character* mob = room->mobiles.first())
-                prefetch_fields(static_cast<const list_node<as_mobile>&>(*mob), mob->act);
-        }
-    }
-
-    void step()
-    {
-        near_ = ahead(near_, 1);
-        middle_ = ahead(middle_, 1);
-        far_ = ahead(far_, 1);
-    }
+    const character* at(std::size_t index) const { return index < players_.size() ? players_[index] : nullptr; }
 
 private:
-    static constexpr int NEAR = 4;
-    static constexpr int MIDDLE = 10;
-    static constexpr int FAR = 16;
-
-    static const character* ahead(const character* player, int places)
+    static int64_t first_order()
     {
-        for (; player && places > 0; --places)
-            player = player_list.after(*player);
-        return player;
+        const character* first = player_list.first();
+        return first ? first->world_order : 0;
     }
 
-    const character* near_ = nullptr;
-    const character* middle_ = nullptr;
-    const character* far_ = nullptr;
+    std::vector<const character*> players_;
+    int64_t first_order_ = 0;
 };
+
+player_order players_in_order;
+
+// Three scouts run ahead of the walk and ask: the farthest for the player's link to the next and its room pointer, the
+// middle one for that room once the pointer has come in, and the nearest for the room's first mobile, whose link to the
+// next and act flags share a line of its record. Nothing changes while no mobile attacks; after an attack they go on
+// only while the list is still the one copied.
+[[gnu::always_inline]] inline void ask_ahead_of(std::size_t index)
+{
+    constexpr std::size_t NEAR = 8;
+    constexpr std::size_t MIDDLE = 20;
+    constexpr std::size_t FAR = 32;
+
+    if (const character* far = players_in_order.at(index + FAR))
+        prefetch_fields(static_cast<const list_node<in_players>&>(*far), far->in_room, far->level);
+    if (const character* middle = players_in_order.at(index + MIDDLE); middle && middle->in_room)
+        prefetch_fields(middle->in_room->area, middle->in_room->mobiles);
+    if (const character* near = players_in_order.at(index + NEAR); near && near->in_room) {
+        const room_index& room = *near->in_room;
+        prefetch_fields(room.area->deserted);
+        if (const character* mob = room.mobiles.first())
+            prefetch_fields(static_cast<const list_node<as_mobile>&>(*mob), mob->act);
+    }
+}
 
 } // namespace
 
@@ -190,16 +197,15 @@ void mobile_activity()
 
 void aggression_check()
 {
-    scouts ahead;
-    bool placed = false;
+    players_in_order.refresh();
+    bool in_step = true;
+    std::size_t index = 0;
     for (character& ch : player_list) {
-        if (!placed)
-            ahead.place_after(ch);
-        ahead.ask();
+        if (in_step)
+            ask_ahead_of(index++);
         const bool attacked =
             is_mortal_player(ch) && ch.in_room && !ch.in_room->area->deserted && rouse_mobiles_around(ch);
-        placed = !attacked;
-        if (placed)
-            ahead.step();
+        if (attacked && in_step)
+            in_step = players_in_order.matches_list();
     }
 }
