@@ -99,11 +99,15 @@ template <walk_reads Reads>
     const auto ahead = [&](std::size_t places) {
         return index + places < connections.size() ? connections[index + places] : nullptr;
     };
-    // Of a connection's record, some ten lines, the walk that sends reads only the few that tell whether it has
-    // anything to send: the rest is asked for later, and only for those that have.
+    // Of a connection's record, ten lines, the walk that sends reads only the two that tell whether it has anything
+    // to send: the rest is asked for later, and only for those that have. The walk that takes input reads the lines
+    // before the memo of the prompt, which only the walk that sends reads: asking for it too would only keep the
+    // memory busy with lines that are gone again by the time they are wanted.
     if (const descriptor* d = ahead(4)) {
         if (Reads == walk_reads::prompt)
             prefetch_fields(d->valid, d->ch, d->got_command, d->outbuf);
+        else if (Reads == walk_reads::lag)
+            prefetch_bytes(d, reinterpret_cast<const char*>(&d->last_prompt) - reinterpret_cast<const char*>(d));
         else
             prefetch_record(*d);
     }

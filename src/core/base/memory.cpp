@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr std::size_t ALIGNMENT = 8;
 constexpr int BLOCK_CLASS_COUNT = 11;
 constexpr std::array<std::size_t, BLOCK_CLASS_COUNT> block_size_classes{16,   32,   64,   128,   256,  1024,
                                                                         2048, 4096, 8192, 16384, 32704};
@@ -55,13 +54,17 @@ int class_for(std::size_t size)
 
 } // namespace
 
-void* alloc_perm(std::size_t size)
+void* alloc_perm(std::size_t size, std::size_t alignment)
 {
-    size = (size + ALIGNMENT - 1) / ALIGNMENT * ALIGNMENT;
+    size = (size + PERM_ALIGNMENT - 1) / PERM_ALIGNMENT * PERM_ALIGNMENT;
     if (size > PERM_BLOCK_SIZE)
         exit_with_bug("Alloc_perm: %d too large.", size);
 
-    if (!perm_block || perm_block_used + size > PERM_BLOCK_SIZE) {
+    const auto padding = [&] {
+        const auto start = reinterpret_cast<std::uintptr_t>(perm_block->bytes + perm_block_used);
+        return (alignment - start % alignment) % alignment;
+    };
+    if (!perm_block || perm_block_used + padding() + size > PERM_BLOCK_SIZE) {
         auto* fresh = static_cast<permanent_block*>(platform::zeroed_huge_page_block());
         if (!fresh) {
             log_system_error("Alloc_perm");
@@ -71,6 +74,7 @@ void* alloc_perm(std::size_t size)
         perm_block = fresh;
         perm_block_used = 0;
     }
+    perm_block_used += padding();
 
     void* memory = perm_block->bytes + perm_block_used;
     perm_block_used += size;

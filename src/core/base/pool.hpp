@@ -40,7 +40,7 @@ public:
     {
         T* record;
         if (free_.empty()) {
-            record = std::construct_at(static_cast<T*>(alloc_perm(sizeof(T))));
+            record = std::construct_at(static_cast<T*>(alloc_perm(sizeof(T), alignof(T))));
             ++made_;
         } else {
             record = free_.back();

@@ -5,6 +5,7 @@
 #include "core/base/log.hpp"
 #include "core/base/numbers.hpp"
 #include "core/base/pool.hpp"
+#include "core/base/prefetch.hpp"
 #include "core/base/shared_text.hpp"
 #include "core/base/text_buffer.hpp"
 #include "core/world/constants.hpp"
@@ -521,34 +522,38 @@ struct banded_prompt_memo {
     std::array<char, 144> text;
 };
 
-// One network connection.
-struct descriptor : pooled, list_node<> {
+// One network connection. Every pass walks all of them several times, and each walk reads only a few fields of each:
+// those come first, so that the record's first line holds what tells a walk whether to look further (its validity,
+// links, socket, state, character and flags), the next its input and the one after its output. The record starts a
+// line of its own.
+struct alignas(CACHE_LINE) descriptor : pooled, list_node<> {
     int socket = -1;
-    shared_text host;
     connection_state connected = CONN_ASK_ANSI;
-    bool ansi = false;         // decides on colour until there is a character
-    int64_t waiting_since = 0; // seconds; from when the login dialogue counts its patience
     character* ch = nullptr;
-    character* original = nullptr; // an immortal's own character while switched
-    descriptor* snooper = nullptr;
-
-    std::string inbuf;          // received, and not yet cut into lines
-    bool skipping_line = false; // the rest of a line too long for `inbuf` is thrown away as it comes
-    std::string command_line;   // the line of this pass
-    std::string last_line;
-    int repeat_count = 0;
+    int64_t waiting_since = 0; // seconds; from when the login dialogue counts its patience
     bool got_command = false;
-    bool hashing = false;   // takes no line until a password of its has been hashed
-    std::string run_buffer; // the speedwalk steps still to take
+    bool hashing = false;    // takes no line until a password of its has been hashed
+    bool overflowed = false; // closes at the end of the pass
+    bool ansi = false;       // decides on colour until there is a character
+
+    std::string inbuf;        // received, and not yet cut into lines
+    std::string command_line; // the line of this pass
 
     std::string outbuf;
-    bool overflowed = false; // closes at the end of the pass
-    std::string pager_text;  // empty when nothing is being paged
+    character* original = nullptr; // an immortal's own character while switched
+    descriptor* snooper = nullptr;
+    shared_text* edit_string = nullptr; // the field open in the line editor
+    edit_mode editor = EDIT_NONE;
+    bool skipping_line = false; // the rest of a line too long for `inbuf` is thrown away as it comes
+    int repeat_count = 0;
+
+    shared_text host;
+    std::string last_line;
+    std::string run_buffer; // the speedwalk steps still to take
+    std::string pager_text; // empty when nothing is being paged
     std::size_t pager_point = 0;
     banded_prompt_memo last_prompt; // a prompt that would come out the same is not made again
 
-    shared_text* edit_string = nullptr; // the field open in the line editor
-    edit_mode editor = EDIT_NONE;
     void* olc_edit = nullptr; // the record open in the editor; `editor` tells its type
 };
 

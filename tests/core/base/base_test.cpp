@@ -50,6 +50,20 @@ TEST(Pool, ARecycledRecordStaysReadableUntilThePulseEndsAndItsRefsStayNullAfterR
     EXPECT_FALSE(old);
 }
 
+TEST(Memory, APermanentRecordStartsOnItsTypesAlignmentWhateverCameBefore)
+{
+    struct alignas(64) line_record : pooled {
+        int number = 7;
+    };
+    for (const std::size_t odd : {8, 24, 40, 56}) {
+        alloc_perm(odd);
+        const line_record& record = pool_of<line_record>().alloc();
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&record) % 64, 0u) << odd;
+        EXPECT_EQ(record.number, 7);
+    }
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(alloc_perm(1)) % PERM_ALIGNMENT, 0u);
+}
+
 TEST(Memory, TextsOfEverySizeAreCopiedAndADoubleReleaseStopsTheProcess)
 {
     for (const std::size_t size : {1, 7, 8, 300, 32695, 32696, 200'000}) {
