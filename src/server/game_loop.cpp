@@ -168,6 +168,16 @@ void accept_connections()
     admit_arrivals();
 }
 
+// The walks that open a pass follow the list of connections from record to record, each cold after the pause between
+// passes, and would wait for each in turn. The list changes little from one pass to the next, so what those walks read
+// of every record of the last pass (its links, its state, the flag that the poll clears) is asked for at once; a
+// record closed since is still readable memory.
+[[gnu::always_inline]] inline void read_ahead_for_list_walks()
+{
+    for (const descriptor* d : connections)
+        prefetch_fields(static_cast<const list_node<>&>(*d), d->connected, d->got_command);
+}
+
 void poll_connections()
 {
     connections.clear();
@@ -282,6 +292,7 @@ void dispatch_line(descriptor& d)
 
 void run_game_pass()
 {
+    read_ahead_for_list_walks();
     take_password_answers();
     accept_connections();
     close_silent_connections();
