@@ -57,7 +57,9 @@ int class_for(std::size_t size)
 void* alloc_perm(std::size_t size, std::size_t alignment)
 {
     size = (size + PERM_ALIGNMENT - 1) / PERM_ALIGNMENT * PERM_ALIGNMENT;
-    if (size > PERM_BLOCK_SIZE)
+    // A fresh block's first free byte lies only on PERM_ALIGNMENT, so a stricter alignment may cost the difference.
+    const std::size_t most_padding = alignment > PERM_ALIGNMENT ? alignment - PERM_ALIGNMENT : 0;
+    if (size + most_padding > PERM_BLOCK_SIZE)
         exit_with_bug("Alloc_perm: %d too large.", size);
 
     const auto padding = [&] {

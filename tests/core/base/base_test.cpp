@@ -62,6 +62,8 @@ TEST(Memory, APermanentRecordStartsOnItsTypesAlignmentWhateverCameBefore)
         EXPECT_EQ(record.number, 7);
     }
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(alloc_perm(1)) % PERM_ALIGNMENT, 0u);
+    // What a stricter alignment may cost in front of the record counts against the largest request.
+    EXPECT_EXIT(alloc_perm(PERM_BLOCK_SIZE, 64), testing::ExitedWithCode(1), "too large");
 }
 
 TEST(Memory, TextsOfEverySizeAreCopiedAndADoubleReleaseStopsTheProcess)
