@@ -173,20 +173,24 @@ struct creation_choices : pooled {
     std::array<bool, GROUP_TABLE_SIZE> groups_before{};
 };
 
+// A walk of a room's occupants reads each one's link, connection, position, prototype and furniture, and little
+// else: they lie together, so that each occupant costs one or two lines of its record instead of four or five.
 struct character : pooled,
                    list_node<in_world>,
-                   list_node<in_place>,
                    list_node<in_players>,
                    list_node<as_attacker>,
                    list_node<as_follower>,
                    list_node<as_member>,
-                   list_node<as_mobile> {
+                   list_node<as_mobile>,
+                   list_node<in_place> {
     act_word act;
+    int position = POSITION_STANDING;
     room_index* in_room = nullptr;
-    character_link<as_attacker> fighting{*this};
     descriptor* desc = nullptr;            // null when link-dead; a mobile has one while staff are switched into it
-    struct pcdata* pcdata = nullptr;       // players only
     struct mob_index* mob_index = nullptr; // mobiles only
+    object* furniture = nullptr;
+    struct pcdata* pcdata = nullptr; // players only
+    character_link<as_attacker> fighting{*this};
     creation_choices* creation = nullptr;
     ::spec_fun spec_fun = nullptr;
 
@@ -199,7 +203,6 @@ struct character : pooled,
     character* pet = nullptr;
     ref<character> reply;
     ref<character> prog_target;
-    object* furniture = nullptr;
     ref<room_index> pre_void_room;
     area* home_area = nullptr;
     note* pnote = nullptr; // the note being written
@@ -238,7 +241,6 @@ struct character : pooled,
     int timer = 0; // idle ticks
     int wait = 0;  // pulses
     int daze = 0;  // pulses
-    int position = POSITION_STANDING;
 
     int hp = 20;
     int max_hp = 20;
