@@ -221,7 +221,8 @@ void tell_occupants(message& news, const room_index& room, int min_position, con
         if (news.stopped())
             return;
         // The walk reads each occupant's link to the next, and telling it reads its connection and its position, which
-        // lie in other lines of the record: all three of the next are asked for while this one is told.
+        // lie beside the link but may reach into the record's next line: all three of the next are asked for while
+        // this one is told.
         if (const character* next = room.characters.after(reader))
             prefetch_fields(static_cast<const list_node<in_place>&>(*next), next->desc, next->position);
         if (&reader != except && &reader != also_except)

@@ -131,8 +131,8 @@ void tell_onlookers(const character& ch, std::string_view deed)
 {
     std::string line;
     for (const character& onlooker : ch.in_room->characters) {
-        // Each onlooker's link to the next and its connection lie in different lines of its record: both of the next
-        // are asked for together.
+        // Each onlooker's link to the next and its connection lie close together, but may be in two lines of its
+        // record: both of the next are asked for together.
         if (const character* next = ch.in_room->characters.after(onlooker))
             prefetch_fields(static_cast<const list_node<in_place>&>(*next), next->desc);
         if (!onlooker.desc || &onlooker == &ch || !sees_char(onlooker, ch))

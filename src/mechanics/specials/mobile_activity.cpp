@@ -163,8 +163,8 @@ player_order players_in_order;
 
 // Three scouts run ahead of the walk and ask: the farthest for the player's link to the next and its room pointer, the
 // middle one for that room once the pointer has come in, and the nearest for the room's first mobile, whose link to the
-// next and act flags share a line of its record. Nothing changes while no mobile attacks; after an attack they go on
-// only while the list is still the one copied.
+// next and act flags lie close together in its record. Nothing changes while no mobile attacks; after an attack they go
+// on only while the list is still the one copied.
 [[gnu::always_inline]] inline void ask_ahead_of(std::size_t index)
 {
     constexpr std::size_t NEAR = 8;
