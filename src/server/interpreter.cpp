@@ -13,6 +13,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -85,15 +86,64 @@ const rows_by_letter& command_rows_by_letter()
     return index;
 }
 
-const command_entry* find_command(std::string_view word, int trust)
+const keyword_row* first_row_fitting(std::string_view word, int trust)
 {
     // As abbreviations these two would never get past "mobdeaths" and "editslay".
     const bool whole_word_only = word == "mob" || word == "edit";
 
     for (const keyword_row& row : command_rows_by_letter()[static_cast<unsigned char>(word.front())])
         if (row.level <= trust && row.fits(word, whole_word_only))
-            return row.command;
+            return &row;
     return nullptr;
+}
+
+// Players type the same few words over and over, and the row that one of them picks may lie far down the rows of its
+// letter ("say" is the twentieth of the s's). So each short word keeps the first row that it fits whatever the trust:
+// that row is the answer for every trust from its level up, and below that the rows are searched as before. A word
+// that fits no row at all keeps that answer too, for every trust. The words are kept by their letters, packed into
+// one number, in a small table where a word takes the place of the one before it with the same hash.
+class found_rows {
+public:
+    static constexpr std::size_t MOST_LETTERS = sizeof(std::uint64_t);
+
+    const command_entry* find(std::string_view word, int trust)
+    {
+        if (word.size() > MOST_LETTERS)
+            return command_of(first_row_fitting(word, trust));
+
+        std::uint64_t letters = 0;
+        std::memcpy(&letters, word.data(), word.size());
+        found& kept = kept_[(letters * HASH_FACTOR) >> (64 - SLOT_BITS)];
+        if (kept.letters != letters || kept.size != word.size()) {
+            kept.letters = letters;
+            kept.size = static_cast<std::uint8_t>(word.size());
+            kept.row = first_row_fitting(word, INT_MAX);
+        }
+        if (!kept.row || kept.row->level <= trust)
+            return command_of(kept.row);
+        return command_of(first_row_fitting(word, trust));
+    }
+
+private:
+    static constexpr int SLOT_BITS = 6;
+    static constexpr std::uint64_t HASH_FACTOR = 0x9e3779b97f4a7c15;
+
+    struct found {
+        std::uint64_t letters = 0;
+        std::uint8_t size = 0; // 0 while the slot keeps no word
+        const keyword_row* row = nullptr;
+    };
+
+    static const command_entry* command_of(const keyword_row* row) { return row ? row->command : nullptr; }
+
+    std::array<found, std::size_t{1} << SLOT_BITS> kept_{};
+};
+
+found_rows rows_found;
+
+const command_entry* find_command(std::string_view word, int trust)
+{
+    return rows_found.find(word, trust);
 }
 
 // An alias would have its owner run the script's line later on, by typing something harmless.

@@ -51,6 +51,7 @@ TEST_F(Interpreter, AWordPicksTheEarliestRowThatTheCharacterKnows)
          }) {
         EXPECT_EQ(keyword(ann, line), for_mortal) << line;
         EXPECT_EQ(keyword(ivo, line), for_staff) << line;
+        EXPECT_EQ(keyword(ann, line), for_mortal) << line << ", after staff";
     }
 }
 
