@@ -71,6 +71,32 @@ private:
     character* target_ = nullptr;
 };
 
+// What a character sits, rests or sleeps on; null for the floor. The world counts the characters that are on
+// something, so that while none is, the question of who uses an object need not look at anybody.
+class furniture_link {
+public:
+    furniture_link() = default;
+    furniture_link(const furniture_link& other) { *this = other.target_; }
+    ~furniture_link() { *this = nullptr; }
+
+    furniture_link& operator=(const furniture_link& other) { return *this = other.target_; }
+    furniture_link& operator=(object* target)
+    {
+        seated_ += static_cast<int>(target != nullptr) - static_cast<int>(target_ != nullptr);
+        target_ = target;
+        return *this;
+    }
+
+    operator object*() const { return target_; }
+    object* operator->() const { return target_; }
+
+    static bool anyone_seated() { return seated_ > 0; }
+
+private:
+    object* target_ = nullptr;
+    inline static int seated_ = 0;
+};
+
 // Written with designated initializers and handed to affect_add, which stores a copy.
 struct affect : pooled, list_node<> {
     int where = WHERE_AFFECTS; // the word that takes `bitvector`
@@ -188,7 +214,7 @@ struct character : pooled,
     room_index* in_room = nullptr;
     descriptor* desc = nullptr;            // null when link-dead; a mobile has one while staff are switched into it
     struct mob_index* mob_index = nullptr; // mobiles only
-    object* furniture = nullptr;
+    furniture_link furniture;
     struct pcdata* pcdata = nullptr; // players only
     character_link<as_attacker> fighting{*this};
     creation_choices* creation = nullptr;

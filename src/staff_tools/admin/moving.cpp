@@ -143,7 +143,7 @@ void do_at(character& ch, std::string_view argument)
         return;
 
     const ref<room_index> origin = ch.in_room;
-    const ref<object> furniture = ch.furniture;
+    const ref<object> furniture{ch.furniture};
     const life_watch life{ch};
     relocate_char(ch, destination);
     if (!life.ended())

@@ -84,6 +84,23 @@ TEST_F(Taking, RefusalsMoveNothing)
     EXPECT_EQ(ann->carrying.size(), 4);
 }
 
+// However others sit down, get up or leave the world meanwhile.
+TEST_F(Taking, AnObjectIsInUseUntilItsUserGetsOffIt)
+{
+    object& bread = place(BREAD);
+    bob->furniture = &bread;
+    ann->furniture = &place(BAG);
+    for (int stands = 0; stands < 2; ++stands)
+        ann->furniture = nullptr;
+    character& rat = mobile(RAT);
+    rat.furniture = &place(SWORD);
+    extract_char(rat, true);
+
+    EXPECT_EQ(type(*ann, "get bread"), "Bob appears to be using a loaf of bread.\n\r");
+    bob->furniture = nullptr;
+    EXPECT_EQ(type(*ann, "get bread"), "You get a loaf of bread.\n\r");
+}
+
 TEST_F(Taking, OnlyTheSingleFormPutsAnObjectAtTheWeightLimit)
 {
     give(*ann, BAG).value[3] = 3;
