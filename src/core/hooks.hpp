@@ -44,7 +44,7 @@ struct prog_owner {
 
 inline bool has_trigger(const character& ch, flags<trigger_flag> kinds)
 {
-    return ch.mob_index && ch.mob_index->trigger_flags.has(kinds);
+    return ch.triggers.has(kinds);
 }
 
 inline bool has_trigger(const object& obj, flags<trigger_flag> kinds)

@@ -237,6 +237,7 @@ character* spawn_mobile(mob_index* prototype)
 
     character& mob = alloc_char();
     mob.mob_index = prototype;
+    mob.triggers = prototype->trigger_flags;
     mob.id = new_mob_id();
     copy_nature(*prototype, mob);
     roll_money(mob, prototype->wealth);
@@ -341,6 +342,9 @@ void recount_listeners(const mob_index& prototype, flags<trigger_flag> before)
 {
     const int change = int{prototype.trigger_flags.has(TRIGGER_ACT)} - int{before.has(TRIGGER_ACT)};
     acting_mobile_count += change * prototype.active;
+    for (character& ch : char_list)
+        if (ch.mob_index == &prototype)
+            ch.triggers = prototype.trigger_flags;
 }
 
 bool mobiles_listen_for_act()

@@ -211,6 +211,9 @@ struct character : pooled,
                    list_node<in_place> {
     act_word act;
     int position = POSITION_STANDING;
+    // A mobile's copy of its prototype's trigger_flags, kept beside its links so that a walk of a room's mobiles for
+    // their programs reads no prototype; spawn_mobile and recount_listeners keep it. Empty for a player.
+    flags<trigger_flag> triggers;
     room_index* in_room = nullptr;
     descriptor* desc = nullptr;            // null when link-dead; a mobile has one while staff are switched into it
     struct mob_index* mob_index = nullptr; // mobiles only

@@ -22,14 +22,13 @@ public:
     }
 
     // The room's mobiles are offered the words only after the room is told them, and whether one has a program for
-    // them is read of its prototype, which is cold. This asks for the prototypes before the telling, so that they come
+    // them is read of its record, which is cold. This asks for those records before the telling, so that they come
     // in meanwhile, and for what the room's own offer reads of it. Inlined, as it only asks for memory.
     [[gnu::always_inline]] static void read_ahead_room(const room_index& room)
     {
         prefetch_fields(room.valid, room.trigger_flags);
         for (const character& occupant : room.characters)
-            if (occupant.mob_index)
-                prefetch_fields(occupant.mob_index->trigger_flags);
+            prefetch_fields(occupant.triggers);
     }
 
     void offer_to_room(room_index& room) const
