@@ -50,16 +50,21 @@ void copy_to_snooper(const descriptor& d)
     queue_to_descriptor(*d.snooper, d.outbuf);
 }
 
-// Formatted text goes straight into the character's output, its colour expanded on the way.
-void format_into_output(const character& ch, auto append_formatted)
+// Formatted text goes straight into the character's output, its colour expanded on the way. Answers the bytes that
+// it added, as expanded_format_queued does.
+std::string_view format_into_output(const character& ch, auto append_formatted)
 {
     if (!ch.desc)
-        return;
-    queue_output(*ch.desc, [&](std::string& out) {
+        return {};
+    descriptor& d = *ch.desc;
+    std::size_t start = 0;
+    queue_output(d, [&](std::string& out) {
+        start = out.size();
         colour_expander expander{out, wants_colour(ch)};
         append_formatted(expander);
         expander.finish();
     });
+    return d.overflowed ? std::string_view{} : std::string_view{d.outbuf}.substr(start);
 }
 
 } // namespace
@@ -86,10 +91,10 @@ void unchecked_format_to_char(const character& ch, std::string_view format, std:
     format_into_output(ch, [&](colour_expander& out) { append_unchecked_format(out, format, args); });
 }
 
-void expanded_format_to_char(const character& ch, const expanded_format_parts& format,
-                             std::initializer_list<format_arg> args)
+std::string_view expanded_format_to_char(const character& ch, const expanded_format_parts& format,
+                                         std::initializer_list<format_arg> args)
 {
-    format_into_output(ch, [&](colour_expander& out) { append_expanded_format(out, format, args); });
+    return format_into_output(ch, [&](colour_expander& out) { append_expanded_format(out, format, args); });
 }
 
 void text_to_descriptor(std::string_view text, descriptor& d)

@@ -41,9 +41,9 @@ void format_to_char(const character& ch, format_for<Args...> format, const Args&
         unchecked_format_to_char(ch, format.text, {args...});
 }
 
-// For format_to_char only.
-void expanded_format_to_char(const character& ch, const expanded_format_parts& format,
-                             std::initializer_list<format_arg> args);
+// For format_to_char and expanded_format_queued only.
+std::string_view expanded_format_to_char(const character& ch, const expanded_format_parts& format,
+                                         std::initializer_list<format_arg> args);
 
 // The same of a format expanded as the program is built.
 template <class... Args>
@@ -51,6 +51,14 @@ void format_to_char(const character& ch, expanded_format_for<Args...> format, co
 {
     if (ch.desc)
         expanded_format_to_char(ch, format.parts, {args...});
+}
+
+// The same, answering the bytes that it queued, which last until the output next changes: nothing when there was no
+// connection or its output took no more.
+template <class... Args>
+std::string_view expanded_format_queued(const character& ch, expanded_format_for<Args...> format, const Args&... args)
+{
+    return ch.desc ? expanded_format_to_char(ch, format.parts, {args...}) : std::string_view{};
 }
 
 template <class... Args>

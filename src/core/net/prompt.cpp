@@ -14,11 +14,8 @@ constexpr int HEALTH_BAR_WIDTH = 21; // the last cell takes two columns
 // From this level on, a character reads its alignment as a number.
 constexpr int ALIGNMENT_NUMBER_LEVEL = 10;
 
-std::string health_bar(const character& opponent)
+std::string health_bar(int64_t cells)
 {
-    const int64_t percent = opponent.max_hp > 0 ? int64_t{opponent.hp} * 100 / opponent.max_hp : -1;
-    const int64_t cells = std::clamp<int64_t>(percent / PERCENT_PER_CELL, 0, std::ssize(HEALTH_CELLS));
-
     std::string bar = "{D[";
     for (int cell = 0; cell < cells; ++cell)
         bar += HEALTH_CELLS[cell];
@@ -28,6 +25,24 @@ std::string health_bar(const character& opponent)
     return bar;
 }
 
+// The opponent's health as its bar shows it, expanded for this reader. Every bar there can be is expanded once, with
+// colour and without: a fight shows one in every prompt.
+std::string_view expanded_health_bar(const character& opponent, bool colour)
+{
+    static const auto BARS = [] {
+        std::array<std::array<std::string, HEALTH_CELLS.size() + 1>, 2> bars;
+        for (std::size_t cells = 0; cells <= HEALTH_CELLS.size(); ++cells) {
+            expand_colour(bars[false][cells], health_bar(cells), false);
+            expand_colour(bars[true][cells], health_bar(cells), true);
+        }
+        return bars;
+    }();
+
+    const int64_t percent = opponent.max_hp > 0 ? int64_t{opponent.hp} * 100 / opponent.max_hp : -1;
+    const int64_t cells = std::clamp<int64_t>(percent / PERCENT_PER_CELL, 0, std::ssize(HEALTH_CELLS));
+    return BARS[colour][cells];
+}
+
 int64_t exp_to_next_level(const character& ch)
 {
     if (is_npc(ch))
@@ -35,15 +50,22 @@ int64_t exp_to_next_level(const character& ch)
     return (int64_t{ch.level} + 1) * level_exp_cost(ch, ch.pcdata->points) - ch.exp;
 }
 
+constexpr auto QUEST_TIME_LEFT_LINE = expand_format<int, int, std::string_view>("{D[{CQP:{W%d {RQTL:{W%d{D]%s{x\n\r");
+constexpr auto NEXT_QUEST_LINE = expand_format<int, int, std::string_view>("{D[{CQP:{W%d {GTNQ:{W%d{D]%s{x\n\r");
+
 void send_head_line(const character& ch)
 {
     const std::string_view debug_mark = ch.wiznet.has(WIZNET_DEBUG) ? "{B<{mDEBUG{B>" : "";
-    if (!ch.comm.has(COMM_QPROMPT))
-        text_to_char(debug_mark.empty() ? "\n\r" : "{B<{mDEBUG{B>\n\r", ch);
-    else if (ch.quest_time_left > 0)
-        format_to_char(ch, "{D[{CQP:{W%d {RQTL:{W%d{D]%s{x\n\r", ch.quest_points, ch.quest_time_left, debug_mark);
-    else
-        format_to_char(ch, "{D[{CQP:{W%d {GTNQ:{W%d{D]%s{x\n\r", ch.quest_points, ch.quest_next, debug_mark);
+    if (!ch.comm.has(COMM_QPROMPT)) {
+        if (debug_mark.empty())
+            raw_to_char("\n\r", ch);
+        else
+            text_to_char("{B<{mDEBUG{B>\n\r", ch);
+    } else if (ch.quest_time_left > 0) {
+        format_to_char(ch, QUEST_TIME_LEFT_LINE, ch.quest_points, ch.quest_time_left, debug_mark);
+    } else {
+        format_to_char(ch, NEXT_QUEST_LINE, ch.quest_points, ch.quest_next, debug_mark);
+    }
 }
 
 std::string_view band_colour(const character& ch)
@@ -57,17 +79,13 @@ std::string_view band_colour(const character& ch)
     return ch.hp >= ch.max_hp / 12 ? "{r" : "{R";
 }
 
-void append_banded_prompt(format_sink& out, const character& ch)
-{
-    if (is_npc(ch))
-        return append_format(out, "{c<%s%ld{c/%ldhp {G%d{c/%dm {G%d{c/%dmv{c>{x %s", band_colour(ch), ch.hp, ch.max_hp,
-                             ch.mana, ch.max_mana, ch.move, ch.max_move, ch.prefix);
-    append_format(out, "{c<%s%ld{c/%ldhp {G%d{c/%dm {G%d{c/%dmv {W%dtnl{c>{x %s", band_colour(ch), ch.hp, ch.max_hp,
-                  ch.mana, ch.max_mana, ch.move, ch.max_move, exp_to_next_level(ch), ch.prefix);
-}
+constexpr auto MOBILE_PROMPT = expand_format<std::string_view, int, int, int, int, int, int, std::string_view>(
+    "{c<%s%ld{c/%ldhp {G%d{c/%dm {G%d{c/%dmv{c>{x %s");
+constexpr auto PLAYER_PROMPT = expand_format<std::string_view, int, int, int, int, int, int, int64_t, std::string_view>(
+    "{c<%s%ld{c/%ldhp {G%d{c/%dm {G%d{c/%dmv {W%dtnl{c>{x %s");
 
 // Most passes send a connection the same prompt as the last, so the one last made is kept and sent again while
-// nothing that it shows has changed.
+// nothing that it shows has changed. A new one is made straight into the output, and kept from there.
 void send_banded_prompt(const character& ch)
 {
     // A connection that overflowed is sent nothing more, and a colour drawn for it would be a draw too many.
@@ -76,22 +94,23 @@ void send_banded_prompt(const character& ch)
 
     banded_prompt_memo& last = ch.desc->last_prompt;
     const bool colour = wants_colour(ch);
-    const std::array<int64_t, 9> made_from{
-        is_npc(ch), colour, ch.hp, ch.max_hp, ch.mana, ch.max_mana, ch.move, ch.max_move, exp_to_next_level(ch)};
+    const int64_t to_next_level = exp_to_next_level(ch);
+    const std::array<int64_t, 9> made_from{is_npc(ch),  colour,  ch.hp,       ch.max_hp,    ch.mana,
+                                           ch.max_mana, ch.move, ch.max_move, to_next_level};
     const std::string_view prefix = ch.prefix;
     if (last.size > 0 && last.made_from == made_from && last.prefix == prefix)
         return queue_to_descriptor(*ch.desc, {last.text.data(), last.size});
 
-    std::string made;
-    colour_expander expander{made, colour};
-    append_banded_prompt(expander, ch);
-    expander.finish();
+    const std::string_view made =
+        is_npc(ch) ? expanded_format_queued(ch, MOBILE_PROMPT, band_colour(ch), ch.hp, ch.max_hp, ch.mana, ch.max_mana,
+                                            ch.move, ch.max_move, ch.prefix)
+                   : expanded_format_queued(ch, PLAYER_PROMPT, band_colour(ch), ch.hp, ch.max_hp, ch.mana, ch.max_mana,
+                                            ch.move, ch.max_move, to_next_level, ch.prefix);
     // A code in the prefix may draw a colour at random, each time anew.
     const bool keep = made.size() <= last.text.size() && prefix.find(COLOUR_MARK) == prefix.npos;
     last.made_from = made_from;
     last.prefix = prefix;
     last.size = keep ? made.copy(last.text.data(), made.size()) : 0;
-    queue_to_descriptor(*ch.desc, made);
 }
 
 std::string alignment_text(const character& ch)
@@ -209,7 +228,7 @@ void queue_prompt(descriptor& d)
 
     const character& ch = *d.ch;
     if (ch.fighting && sees_char(ch, *ch.fighting))
-        text_to_char(health_bar(*ch.fighting), ch);
+        raw_to_char(expanded_health_bar(*ch.fighting, wants_colour(ch)), ch);
 
     const flags<comm_flag> layout = own_character(d)->comm;
     if (!layout.has(COMM_COMPACT))

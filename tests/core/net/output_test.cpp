@@ -302,6 +302,12 @@ TEST_F(Output, TheOpponentsHealthBarKeepsItsWidth)
         guard.max_hp = max_hp;
         EXPECT_EQ(prompt_of(ann), format_text("%s \n\r\n\r", bar));
     }
+
+    // Each cell in its own colour, for a reader with colour.
+    ann.act.set(PLR_COLOUR);
+    guard.hp = 47;
+    guard.max_hp = 100;
+    EXPECT_EQ(prompt_of(ann), colour_to_buffer("{D[{r.1{R.2{M.3{m.4{W.            {D]{x \n\r\n\r", ann));
 }
 
 TEST_F(Output, ThePagerShowsAPageForEachEmptyLineUntilAWordIsTyped)
