@@ -55,11 +55,6 @@ constexpr std::size_t bytes_before_flag(std::uint64_t flags)
 
 } // namespace
 
-bool wants_colour(const character& ch)
-{
-    return is_player(ch) && ch.act.has(PLR_COLOUR);
-}
-
 std::string_view translate_colour(char code)
 {
     return code == RANDOM_COLOUR_CODE ? random_row(COLOUR_SEQUENCES)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/world/character_rules.hpp"
 #include "core/world/records.hpp"
 
 #include <array>
@@ -42,8 +43,11 @@ constexpr std::string_view fixed_colour_sequence(char code)
     return colour_tables::SEQUENCE_BY_CODE[static_cast<unsigned char>(code)];
 }
 
-// Never true of a mobile, in whose act word the bit means something else.
-bool wants_colour(const character& ch);
+// Never true of a mobile, in whose act word the bit means something else. Inline, as nearly every text sent asks.
+inline bool wants_colour(const character& ch)
+{
+    return is_player(ch) && ch.act.has(PLR_COLOUR);
+}
 
 // What a terminal is sent for one code.
 std::string_view translate_colour(char code);

@@ -110,8 +110,11 @@ void paged_text_to_char(std::string_view text, const character& ch)
 
     descriptor& d = *ch.desc;
     const int page_length = d.ch ? d.ch->lines : 0;
-    d.pager_text.clear();
-    d.pager_point = 0;
+    // Most texts are less than a page, and the pager's buffer, cold by now, is not touched for them.
+    if (!d.pager_text.empty()) {
+        d.pager_text.clear();
+        d.pager_point = 0;
+    }
     if (d.overflowed) {
         // Nothing more is sent, but the pager goes on as though it had been.
         expand_colour(d.pager_text, text, wants_colour(ch));
