@@ -110,7 +110,7 @@ void paged_text_to_char(std::string_view text, const character& ch)
 
     descriptor& d = *ch.desc;
     const int page_length = d.ch ? d.ch->lines : 0;
-    // Most texts are less than a page, and the pager's buffer, cold by now, is not touched for them.
+    // An empty pager's position is always 0, so a text shorter than a page, as most are, need not write to it.
     if (!d.pager_text.empty()) {
         d.pager_text.clear();
         d.pager_point = 0;
