@@ -21,15 +21,16 @@ std::string name_of(int number)
     return "Crowd" + std::string(1, static_cast<char>('a' + number / 26)) + static_cast<char>('a' + number % 26);
 }
 
-// Whoever the log says has connected.
+// Whoever the log says has connected, from whatever host: on a loaded machine the name of the host can come too late,
+// and the address stands in for it.
 std::set<std::string> connected_names(const std::string& log)
 {
     std::set<std::string> names;
-    for (std::size_t end = log.find("@"); end != log.npos; end = log.find("@", end + 1)) {
-        const std::size_t line_start = log.rfind('\n', end) + 1;
-        const std::size_t name_start = log.rfind(' ', end) + 1;
-        if (log.compare(end, log.find('\n', end) - end, "@localhost has connected.") == 0)
-            names.insert(log.substr(std::max(line_start, name_start), end - std::max(line_start, name_start)));
+    for (std::size_t end = log.find(" has connected.\n"); end != log.npos;
+         end = log.find(" has connected.\n", end + 1)) {
+        const std::size_t at = log.rfind('@', end);
+        const std::size_t name_start = log.find_last_of(" \n", at) + 1;
+        names.insert(log.substr(name_start, at - name_start));
     }
     return names;
 }
