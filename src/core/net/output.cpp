@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::size_t OUTPUT_LIMIT = 512000;
 // A pass rarely sends a connection more. A burst, such as a crowd that logs in at once and is announced to everyone,
 // gives back what it took, instead of leaving every buffer at its size for good.
 constexpr std::size_t KEPT_OUTPUT_CAPACITY = 16384;

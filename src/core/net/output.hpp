@@ -5,6 +5,9 @@
 
 // Text for a character without a connection is dropped.
 
+// A connection whose output reaches this much is sent nothing more, and is closed when the pass ends.
+constexpr std::size_t OUTPUT_LIMIT = 512000;
+
 // With its colour codes turned into sequences, or removed for a reader without colour.
 void text_to_char(std::string_view text, const character& ch);
 void text_to_descriptor(std::string_view text, descriptor& d);

@@ -53,19 +53,41 @@ int64_t exp_to_next_level(const character& ch)
 constexpr auto QUEST_TIME_LEFT_LINE = expand_format<int, int, std::string_view>("{D[{CQP:{W%d {RQTL:{W%d{D]%s{x\n\r");
 constexpr auto NEXT_QUEST_LINE = expand_format<int, int, std::string_view>("{D[{CQP:{W%d {GTNQ:{W%d{D]%s{x\n\r");
 
-void send_head_line(const character& ch)
+constexpr std::string_view LINE_END = "\n\r";
+
+// Pieces queued together leave the output as they would one by one while they do not take it to its limit.
+bool takes_whole(const character& ch, std::size_t size)
+{
+    return ch.desc && ch.desc->outbuf.size() + size < OUTPUT_LIMIT;
+}
+
+// The line ends that a prompt has waiting ahead of it.
+void queue_line_ends(const character& ch, int count)
+{
+    constexpr std::string_view TWO_LINE_ENDS = "\n\r\n\r";
+    const std::size_t size = LINE_END.size() * count;
+    if (count > 0 && size <= TWO_LINE_ENDS.size() && takes_whole(ch, size))
+        return raw_to_char(TWO_LINE_ENDS.substr(0, size), ch);
+    for (int line_end = 0; line_end < count; ++line_end)
+        raw_to_char(LINE_END, ch);
+}
+
+// Answers how many line ends still wait ahead of the prompt: a bare head line is one more, for the prompt to take
+// with it.
+int send_head_line(const character& ch, int line_ends)
 {
     const std::string_view debug_mark = ch.wiznet.has(WIZNET_DEBUG) ? "{B<{mDEBUG{B>" : "";
-    if (!ch.comm.has(COMM_QPROMPT)) {
-        if (debug_mark.empty())
-            raw_to_char("\n\r", ch);
-        else
-            text_to_char("{B<{mDEBUG{B>\n\r", ch);
-    } else if (ch.quest_time_left > 0) {
+    if (!ch.comm.has(COMM_QPROMPT) && debug_mark.empty())
+        return line_ends + 1;
+
+    queue_line_ends(ch, line_ends);
+    if (!ch.comm.has(COMM_QPROMPT))
+        text_to_char("{B<{mDEBUG{B>\n\r", ch);
+    else if (ch.quest_time_left > 0)
         format_to_char(ch, QUEST_TIME_LEFT_LINE, ch.quest_points, ch.quest_time_left, debug_mark);
-    } else {
+    else
         format_to_char(ch, NEXT_QUEST_LINE, ch.quest_points, ch.quest_next, debug_mark);
-    }
+    return 0;
 }
 
 std::string_view band_colour(const character& ch)
@@ -85,8 +107,9 @@ constexpr auto PLAYER_PROMPT = expand_format<std::string_view, int, int, int, in
     "{c<%s%ld{c/%ldhp {G%d{c/%dm {G%d{c/%dmv {W%dtnl{c>{x %s");
 
 // Most passes send a connection the same prompt as the last, so the one last made is kept and sent again while
-// nothing that it shows has changed. A new one is made straight into the output, and kept from there.
-void send_banded_prompt(const character& ch)
+// nothing that it shows has changed. A new one is made straight into the output, and kept from there. The line ends
+// that wait ahead of it are kept at its front, so that a prompt sent again is a single piece of output.
+void send_banded_prompt(const character& ch, int line_ends)
 {
     // A connection that overflowed is sent nothing more, and a colour drawn for it would be a draw too many.
     if (!ch.desc || ch.desc->overflowed)
@@ -98,19 +121,34 @@ void send_banded_prompt(const character& ch)
     const std::array<int64_t, 9> made_from{is_npc(ch),  colour,  ch.hp,       ch.max_hp,    ch.mana,
                                            ch.max_mana, ch.move, ch.max_move, to_next_level};
     const std::string_view prefix = ch.prefix;
-    if (last.size > 0 && last.made_from == made_from && last.prefix == prefix)
-        return queue_to_descriptor(*ch.desc, {last.text.data(), last.size});
+    if (last.size > 0 && last.made_from == made_from && last.line_ends == static_cast<std::uint32_t>(line_ends) &&
+        last.prefix == prefix) {
+        const std::string_view kept{last.text.data(), last.size};
+        if (takes_whole(ch, kept.size()))
+            return queue_to_descriptor(*ch.desc, kept);
+        queue_line_ends(ch, line_ends);
+        return queue_to_descriptor(*ch.desc, kept.substr(LINE_END.size() * line_ends));
+    }
 
+    queue_line_ends(ch, line_ends);
     const std::string_view made =
         is_npc(ch) ? expanded_format_queued(ch, MOBILE_PROMPT, band_colour(ch), ch.hp, ch.max_hp, ch.mana, ch.max_mana,
                                             ch.move, ch.max_move, ch.prefix)
                    : expanded_format_queued(ch, PLAYER_PROMPT, band_colour(ch), ch.hp, ch.max_hp, ch.mana, ch.max_mana,
                                             ch.move, ch.max_move, to_next_level, ch.prefix);
     // A code in the prefix may draw a colour at random, each time anew.
-    const bool keep = made.size() <= last.text.size() && prefix.find(COLOUR_MARK) == prefix.npos;
+    const std::size_t size = LINE_END.size() * line_ends + made.size();
+    const bool keep = !made.empty() && size <= last.text.size() && prefix.find(COLOUR_MARK) == prefix.npos;
     last.made_from = made_from;
+    last.line_ends = line_ends;
     last.prefix = prefix;
-    last.size = keep ? made.copy(last.text.data(), made.size()) : 0;
+    last.size = 0;
+    if (!keep)
+        return;
+    for (int line_end = 0; line_end < line_ends; ++line_end)
+        LINE_END.copy(last.text.data() + LINE_END.size() * line_end, LINE_END.size());
+    made.copy(last.text.data() + LINE_END.size() * line_ends, made.size());
+    last.size = static_cast<std::uint32_t>(size);
 }
 
 std::string alignment_text(const character& ch)
@@ -205,20 +243,22 @@ void send_own_prompt(const character& ch)
 
 } // namespace
 
-void expand_prompt(const character& ch)
+void expand_prompt(const character& ch, int line_ends)
 {
-    if (ch.prompt.empty())
-        return format_to_char(ch, "{c<%dhp %dm %dmv>{x %s", ch.hp, ch.mana, ch.move, ch.prefix);
-    if (ch.comm.has(COMM_AFK))
-        return text_to_char("{D<{RAFK{D>{x ", ch);
-    if (ch.act.has(PLR_CODING))
+    if (ch.prompt.empty() || ch.comm.has(COMM_AFK) || ch.act.has(PLR_CODING)) {
+        queue_line_ends(ch, line_ends);
+        if (ch.prompt.empty())
+            return format_to_char(ch, "{c<%dhp %dm %dmv>{x %s", ch.hp, ch.mana, ch.move, ch.prefix);
+        if (ch.comm.has(COMM_AFK))
+            return text_to_char("{D<{RAFK{D>{x ", ch);
         return text_to_char("{D<{CC{cO{WDI{cN{CG{D>{x ", ch);
+    }
 
-    send_head_line(ch);
+    line_ends = send_head_line(ch, line_ends);
     if (ch.comm.has(COMM_PROMPT_COLOR))
-        send_banded_prompt(ch);
-    else
-        send_own_prompt(ch);
+        return send_banded_prompt(ch, line_ends);
+    queue_line_ends(ch, line_ends);
+    send_own_prompt(ch);
 }
 
 void queue_prompt(descriptor& d)
@@ -230,9 +270,13 @@ void queue_prompt(descriptor& d)
     if (ch.fighting && sees_char(ch, *ch.fighting))
         raw_to_char(expanded_health_bar(*ch.fighting, wants_colour(ch)), ch);
 
+    // The line end under the output waits for the prompt to take it along, where the prompt goes to this connection.
     const flags<comm_flag> layout = own_character(d)->comm;
-    if (!layout.has(COMM_COMPACT))
-        queue_to_descriptor(d, "\n\r");
+    int line_ends = layout.has(COMM_COMPACT) ? 0 : 1;
+    if (line_ends > 0 && (!layout.has(COMM_PROMPT) || ch.desc != &d)) {
+        queue_to_descriptor(d, LINE_END);
+        line_ends = 0;
+    }
     if (layout.has(COMM_PROMPT))
-        expand_prompt(ch);
+        expand_prompt(ch, line_ends);
 }

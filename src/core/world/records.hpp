@@ -549,7 +549,8 @@ struct social_entry {
 struct banded_prompt_memo {
     std::array<int64_t, 9> made_from{}; // its form and its figures
     std::string prefix;
-    std::size_t size = 0; // none is kept while 0
+    std::uint32_t size = 0;      // none is kept while 0
+    std::uint32_t line_ends = 0; // that go ahead of the prompt, kept at the front of its text
     std::array<char, 144> text;
 };
 

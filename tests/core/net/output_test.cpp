@@ -253,6 +253,10 @@ TEST_F(Output, TheBandedPromptFollowsEveryChangeOfWhatItShows)
              [&] { ann.max_move = 30; },
              [&] { ann.exp = 400; },
              [&] { ann.level = 4; },
+             [&] { ann.comm.clear(COMM_COMPACT); },
+             [&] { ann.wiznet.set(WIZNET_DEBUG); },
+             [&] { ann.wiznet.clear(WIZNET_DEBUG); },
+             [&] { ann.comm.set(COMM_COMPACT); },
              [&] { ann.prefix = "say"; },
              [&] { ann.prefix = "{Rsay"; },
              [&] { ann.prefix = "{Gsay{"; },
@@ -279,6 +283,31 @@ TEST_F(Output, TheBandedPromptFollowsEveryChangeOfWhatItShows)
     EXPECT_EQ(as_if_new(), first);
     EXPECT_EQ(as_if_new(), second);
     EXPECT_EQ(random_next(), next_draw);
+}
+
+// A kept prompt goes out in one piece with the line ends ahead of it, but leaves an output that it takes to its limit
+// as the pieces sent one by one would.
+TEST_F(Output, AKeptPromptFillsTheOutputToItsLimitAsANewOneWould)
+{
+    auto& ann = prompted_player("ignored");
+    ann.comm.clear(COMM_COMPACT);
+    ann.comm.set(COMM_PROMPT_COLOR);
+    const auto sent_into = [&](std::size_t room, bool kept) {
+        ann.desc->overflowed = false;
+        prompt_of(ann);
+        if (!kept)
+            ann.desc->last_prompt = {};
+        EXPECT_EQ(ann.desc->last_prompt.size > 0, kept);
+        ann.desc->outbuf.assign(OUTPUT_LIMIT - room, 'x');
+        ann.desc->got_command = true;
+        flush_output(*ann.desc, true);
+        return heard(ann).substr(OUTPUT_LIMIT - room);
+    };
+    for (const std::size_t room : {1, 3, 5, 300})
+        EXPECT_EQ(sent_into(room, true), sent_into(room, false)) << room;
+    EXPECT_EQ(sent_into(5, true), "\n\r\n\r");
+    EXPECT_EQ(sent_into(300, true), "\n\r\n\r<100/100hp 100/100m 100/100mv 1000tnl> ");
+    expect_bug("Buffer overflow. Closing.");
 }
 
 TEST_F(Output, TheOpponentsHealthBarKeepsItsWidth)
