@@ -3,7 +3,6 @@
 #include "core/core.hpp"
 
 #include <bit>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 
@@ -51,6 +50,51 @@ constexpr std::size_t bytes_before_flag(std::uint64_t flags)
 {
     static_assert(std::endian::native == std::endian::little);
     return std::countr_zero(flags) / 8;
+}
+
+// The room that a number may take: a width below a hundred, and more than that for the last word of its padding.
+constexpr std::size_t MOST_DIGITS = 20;
+constexpr std::size_t WIDEST_NUMBER = 99 + MOST_DIGITS;
+
+std::uint64_t magnitude_of(std::int64_t value)
+{
+    return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+}
+
+// As "%d" shows it.
+std::size_t decimal_size(std::int64_t value)
+{
+    std::size_t size = value < 0 ? 2 : 1;
+    for (std::uint64_t magnitude = magnitude_of(value); magnitude >= 10; magnitude /= 10)
+        ++size;
+    return size;
+}
+
+// As "%d" shows it, right-aligned in its width, which is below a hundred, where there is room for the widest; answers
+// its size. The padding is put down in whole words, and the digits, from the last, over the end of the padding.
+[[gnu::always_inline]] inline std::size_t write_number(char* at, std::int64_t value, std::size_t width)
+{
+    const std::size_t size = decimal_size(value);
+    const std::size_t padding = width > size ? width - size : 0;
+    for (std::size_t word = 0; word < padding; word += sizeof(std::uint64_t))
+        std::memcpy(at + word, "        ", sizeof(std::uint64_t));
+
+    char* digit = at + padding + size;
+    std::uint64_t magnitude = magnitude_of(value);
+    do {
+        *--digit = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (value < 0)
+        *--digit = '-';
+    return padding + size;
+}
+
+// The mark that ended the text before takes the first of the number's bytes as its code. Seldom: kept out of line.
+[[gnu::noinline]] void append_number_after_mark(colour_expander& out, std::int64_t value, std::size_t width)
+{
+    char text[WIDEST_NUMBER];
+    out.append({text, write_number(text, value, width)});
 }
 
 } // namespace
@@ -115,29 +159,11 @@ void colour_expander::append_expanded(std::string_view piece, std::string_view e
 
 void colour_expander::append_number(std::int64_t value, std::size_t width)
 {
-    constexpr std::size_t MOST_DIGITS = 20;
-    constexpr std::size_t WIDEST = 99;
-    // Right-aligned in its width; answers its size. The digits are moved where they go in place: read back whole,
-    // digits just stored one by one would wait for each of those stores.
-    const auto write = [&](char* at) {
-        const std::size_t size = std::to_chars(at, at + MOST_DIGITS, value).ptr - at;
-        if (width <= size)
-            return size;
-        const std::size_t padding = width - size;
-        for (std::size_t digit = size; digit-- > 0;)
-            at[digit + padding] = at[digit];
-        std::fill_n(at, padding, ' ');
-        return width;
-    };
-
-    if (mark_pending_) {
-        // The mark that ended the text before takes the first of these bytes as its code.
-        char text[WIDEST + MOST_DIGITS];
-        return append({text, write(text)});
-    }
-    if (used_ + WIDEST + MOST_DIGITS > BUFFER_SIZE)
+    if (mark_pending_)
+        return append_number_after_mark(*this, value, width);
+    if (used_ + WIDEST_NUMBER > BUFFER_SIZE)
         spill();
-    used_ += write(buffer_ + used_);
+    used_ += write_number(buffer_ + used_, value, width);
 }
 
 void colour_expander::append_long(const char* at, const char* end)

@@ -174,6 +174,22 @@ TEST_F(Output, AFormatExpandedAheadSendsWhatItsTextWould)
     }
 }
 
+// A number goes straight into the expansion, as "%d" shows it in any width that a format may give it.
+TEST_F(Output, AFormatExpandedAheadShowsNumbersInTheirWidths)
+{
+    static constexpr auto numbers = expand_format<int64_t, int64_t, int64_t, int64_t>("%d|%7d|%19d|%99d{x");
+    auto& ann = player("Ann");
+    ann.desc->got_command = true;
+    for (const int64_t value : {int64_t{0}, int64_t{7}, int64_t{-7}, int64_t{10}, int64_t{-100}, int64_t{1234567},
+                                int64_t{-12345678}, INT64_MAX, INT64_MIN}) {
+        char expected[200];
+        std::snprintf(expected, sizeof expected, "%lld|%7lld|%19lld|%99lld", static_cast<long long>(value),
+                      static_cast<long long>(value), static_cast<long long>(value), static_cast<long long>(value));
+        expanded_format_to_char(ann, numbers.parts(), {value, value, value, value});
+        EXPECT_EQ(heard(ann), expected) << value;
+    }
+}
+
 TEST_F(Output, OnlyUnaskedOutputStartsOnAFreshLine)
 {
     auto& ann = player("Ann");
