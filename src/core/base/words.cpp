@@ -33,11 +33,6 @@ bool any_keyword(std::string_view keywords, auto&& wanted)
     return false;
 }
 
-bool begins_a_keyword(std::string_view text, std::string_view keywords)
-{
-    return any_keyword(keywords, [&](std::string_view keyword) { return is_prefix(text, keyword); });
-}
-
 counted_name split_count(std::string_view text, char mark)
 {
     const std::size_t at = text.find(mark);
@@ -91,6 +86,11 @@ bool suffix_cmp(std::string_view suffix, std::string_view text)
 bool abbreviates(std::string_view word, std::string_view name)
 {
     return !word.empty() && is_prefix(word, name);
+}
+
+bool begins_a_keyword(std::string_view text, std::string_view keywords)
+{
+    return any_keyword(keywords, [&](std::string_view keyword) { return is_prefix(text, keyword); });
 }
 
 bool name_match(std::string_view text, std::string_view keywords)

@@ -67,6 +67,8 @@ int row_by_name(const auto& table, std::string_view word)
 
 // True when the whole text, or else each of its words, begins a keyword of the list.
 bool name_match(std::string_view text, std::string_view keywords);
+// True when the text, taken whole, begins a keyword of the list; an empty text begins any.
+bool begins_a_keyword(std::string_view text, std::string_view keywords);
 bool name_match_exact(std::string_view word, std::string_view keywords);
 
 std::string lower_case(std::string_view text);

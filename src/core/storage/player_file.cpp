@@ -40,10 +40,28 @@ bool is_well_spelled(std::string_view name)
            name.find_first_not_of("iIlL") != name.npos && std::ranges::adjacent_find(name, both_capitals) == name.end();
 }
 
+// The name is one word of letters, which name_match tells from a prototype's keywords by whether it begins one of them.
+// Many prototypes share one text of keywords (every boot text is kept once), and no text changes during the walk, so
+// each text that begins no keyword is remembered and not read again.
 bool names_a_mobile(std::string_view name)
 {
+    constexpr int REMEMBERED_BITS = 6;
+    std::array<std::string_view, 1 << REMEMBERED_BITS> read_before{};
+    const auto slot_of = [&](std::string_view text) -> std::string_view& {
+        const std::uint64_t address = reinterpret_cast<std::uintptr_t>(text.data());
+        return read_before[address * 0x9e3779b97f4a7c15 >> (64 - REMEMBERED_BITS)];
+    };
     bool found = false;
-    mob_index_hash.for_each([&](const mob_index& prototype) { found = found || name_match(name, prototype.name); });
+    mob_index_hash.for_each([&](const mob_index& prototype) {
+        if (found)
+            return;
+        const std::string_view keywords = prototype.name;
+        std::string_view& slot = slot_of(keywords);
+        if (slot.data() == keywords.data() && slot.size() == keywords.size())
+            return;
+        found = begins_a_keyword(name, keywords);
+        slot = keywords;
+    });
     return found;
 }
 

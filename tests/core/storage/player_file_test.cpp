@@ -369,6 +369,21 @@ TEST_F(PlayerFile, NamesAreScreened)
     EXPECT_FALSE(name_is_acceptable(std::string(201, 'x')));
 }
 
+// Most of these share one text of keywords, which is read once; a text of the same length elsewhere is read on its own.
+TEST_F(PlayerFile, ANameThatBeginsAMobilesKeywordIsRefusedWhateverTextsTheKeywordsShare)
+{
+    const std::string_view shared = share_boot_text("vole sooty", true);
+    for (int vnum = 30100; vnum < 30140; ++vnum)
+        new_mobile_type(vnum, "placeholder").name = shared;
+    new_mobile_type(30140, "wren dusky");
+    new_mobile_type(30141, "'night heron'");
+
+    for (const char* name : {"Vol", "Sooty", "Wren", "Dusk", "Night", "Nig"})
+        EXPECT_FALSE(name_is_acceptable(name)) << name;
+    for (const char* name : {"Voles", "Heron", "Sootyx", "Wrens"})
+        EXPECT_TRUE(name_is_acceptable(name)) << name;
+}
+
 TEST_F(PlayerFile, AFileReadAsDamagedIsNotSavedOverAndHoldsNobodyElseBack)
 {
     character& ann = player("Ann");
