@@ -2,6 +2,8 @@
 
 #include "core/world/records.hpp"
 
+#include <vector>
+
 // Prototypes and rooms by vnum, newest first within a bucket.
 template <class T>
 class vnum_table {
@@ -12,11 +14,18 @@ public:
     {
         bucket_of(record.vnum).push_front(record);
         top_ = std::max(top_, record.vnum);
+        if (!is_between(record.vnum, 0, MAX_VNUM))
+            return;
+        if (by_vnum_.size() <= static_cast<std::size_t>(record.vnum))
+            by_vnum_.resize(record.vnum + 1);
+        by_vnum_[record.vnum] = &record;
     }
 
     void remove(T& record)
     {
         bucket_of(record.vnum).remove(record);
+        if (find(record.vnum) == &record)
+            by_vnum_[record.vnum] = find_in_bucket(record.vnum);
         while (top_ > 0 && !find(top_))
             --top_;
     }
@@ -24,9 +33,9 @@ public:
     // Never fatal, unlike the get_ functions below.
     T* find(int vnum) const
     {
-        if (!is_between(vnum, 0, MAX_VNUM))
+        if (!is_between(vnum, 0, MAX_VNUM) || static_cast<std::size_t>(vnum) >= by_vnum_.size())
             return nullptr;
-        return buckets_[vnum % BUCKET_COUNT].find_if([&](const T& record) { return record.vnum == vnum; });
+        return by_vnum_[vnum];
     }
 
     // The highest vnum in the table.
@@ -43,7 +52,15 @@ public:
 private:
     list<T>& bucket_of(int vnum) { return buckets_[vnum % BUCKET_COUNT]; }
 
+    T* find_in_bucket(int vnum) const
+    {
+        return buckets_[vnum % BUCKET_COUNT].find_if([&](const T& record) { return record.vnum == vnum; });
+    }
+
     std::array<list<T>, BUCKET_COUNT> buckets_;
+    // The newest record of each vnum, as its bucket holds it first: a bucket's chain of some ten cold records took a
+    // wait for each of them at every lookup.
+    std::vector<T*> by_vnum_;
     int top_ = 0;
 };
 

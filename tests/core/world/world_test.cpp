@@ -260,3 +260,30 @@ TEST(Tables, NamesFindTheirFirstRowButNeverOneOfValueZero)
 }
 
 } // namespace
+
+// Records of one vnum shadow each other newest first, and share a bucket with records a bucket's width apart.
+TEST(VnumTable, FindsTheNewestRecordOfAVnumAndTheOneBeforeItOnceItGoes)
+{
+    vnum_table<mob_index> table;
+    std::array<mob_index, 3> records;
+    for (const int at : {0, 1})
+        records[at].vnum = 7;
+    records[2].vnum = 7 + vnum_table<mob_index>::BUCKET_COUNT;
+    for (mob_index& record : records)
+        table.add(record);
+
+    EXPECT_EQ(table.find(7), &records[1]);
+    EXPECT_EQ(table.find(records[2].vnum), &records[2]);
+    EXPECT_EQ(table.find(8), nullptr);
+    EXPECT_EQ(table.find(MAX_VNUM + 1), nullptr);
+    table.remove(records[0]);
+    EXPECT_EQ(table.find(7), &records[1]);
+    table.add(records[0]);
+    table.remove(records[0]);
+    EXPECT_EQ(table.find(7), &records[1]);
+    table.remove(records[1]);
+    EXPECT_EQ(table.find(7), nullptr);
+    table.remove(records[2]);
+    EXPECT_EQ(table.find(records[2].vnum), nullptr);
+    EXPECT_EQ(table.top(), 0);
+}
