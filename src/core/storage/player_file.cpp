@@ -143,16 +143,22 @@ void read_sections(character& ch, text_reader& file)
     }
 }
 
-// False, and logged, when the file cannot be opened or has a fault.
-bool read_into(character& ch, const std::string& path, void (*read)(character&, text_reader&))
+// False, and logged, when the file could not be opened or has a fault.
+bool read_into(character& ch, std::optional<text_reader>& file, const std::string& path,
+               void (*read)(character&, text_reader&))
 {
-    std::optional<text_reader> file = open_text_file(path);
     if (!file) {
         log_bug("Load_char_obj: cannot read %s.", path);
         return false;
     }
     read(ch, *file);
     return !file->failed();
+}
+
+bool read_into(character& ch, const std::string& path, void (*read)(character&, text_reader&))
+{
+    std::optional<text_reader> file = open_text_file(path);
+    return read_into(ch, file, path, read);
 }
 
 void convert_old_versions(character& ch)
@@ -345,9 +351,12 @@ load_result load_char_obj(descriptor& d, std::string_view name)
     character& ch = make_blank_player(d, name);
     const std::string path = player_file_path(name);
     const std::string talent_path = talent_file_path(name);
-    if (!file_exists(path))
+    // Most names that come to the door have a file, so it is opened first and looked for only when it could not be.
+    std::optional<text_reader> file = open_text_file(path);
+    if (!file && !file_exists(path))
         return load_result::no_such_player;
-    if (!read_into(ch, path, read_sections) || (file_exists(talent_path) && !read_into(ch, talent_path, fread_skills)))
+    if (!read_into(ch, file, path, read_sections) ||
+        (file_exists(talent_path) && !read_into(ch, talent_path, fread_skills)))
         return load_result::damaged;
 
     ch.dam_type = ATTACK_PUNCH;
