@@ -2,6 +2,7 @@
 
 #include "platform/files.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -50,6 +51,29 @@ bool change_directory(const std::string& path)
     return ::chdir(path.c_str()) == 0;
 }
 
+namespace {
+
+// Past this many, the table is left to grow when it must.
+constexpr long MOST_HANDLES_RESERVED = 65536;
+
+// The kernel doubles a process's table of handles as higher numbers are wanted, and while another thread shares the
+// table, each growth waits until every processor has passed a quiescent point: 20 ms and more, in the pass that accepts
+// a crowd while the host lookups that it starts have not yet taken tables of their own. Made its full size early, while
+// the process is alone with it, the table never grows again; a table never shrinks, and the lowest free number is
+// still the one given out next.
+void grow_handle_table(long handles)
+{
+    const int probe = ::open(NULL_DEVICE, O_RDONLY | O_CLOEXEC);
+    if (probe < 0)
+        return;
+    const int highest = ::fcntl(probe, F_DUPFD_CLOEXEC, static_cast<int>(handles - 1));
+    if (highest >= 0)
+        ::close(highest);
+    ::close(probe);
+}
+
+} // namespace
+
 void raise_open_file_limit()
 {
     rlimit limit;
@@ -57,6 +81,8 @@ void raise_open_file_limit()
         return;
     limit.rlim_cur = limit.rlim_max;
     ::setrlimit(RLIMIT_NOFILE, &limit);
+    if (const std::optional<long> handles = open_file_limit())
+        grow_handle_table(std::min(*handles, MOST_HANDLES_RESERVED));
 }
 
 std::optional<long> open_file_limit()

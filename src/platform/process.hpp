@@ -14,7 +14,8 @@ std::string folder_from_environment(const char* variable);
 
 bool change_directory(const std::string& path);
 
-// To the most that the system allows this process: every connection takes one.
+// To the most that the system allows this process: every connection takes one. The table of handles is made as large
+// at once, up to a bound, so that it need not grow while threads share it.
 void raise_open_file_limit();
 // The number that no handle of this process may reach, as it stands now; none when there is no such limit.
 std::optional<long> open_file_limit();

@@ -1,5 +1,6 @@
 #include "platform/process.hpp"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -92,4 +93,20 @@ TEST(OpenFiles, ClosedStandardStreamsGetTheNullDeviceBeforeAnyConnection)
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// The table of handles is made large at once, and that leaves no handle open: the next one is still the lowest free.
+TEST(OpenFiles, RaisingTheLimitLeavesTheNextHandleTheLowestFreeNumber)
+{
+    const int before = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(before, 0);
+    ::close(before);
+
+    platform::raise_open_file_limit();
+    const int after = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    EXPECT_EQ(after, before);
+    ::close(after);
+    const std::optional<long> limit = platform::open_file_limit();
+    ASSERT_TRUE(limit);
+    EXPECT_FALSE(is_open(static_cast<int>(std::min(*limit, 65536L) - 1)));
 }
