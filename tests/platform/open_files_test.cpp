@@ -1,10 +1,13 @@
 #include "platform/process.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <semaphore>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -24,6 +27,21 @@ bool peer_sees_end(int peer)
     pollfd ready{.fd = peer, .events = POLLIN, .revents = 0};
     char byte;
     return ::poll(&ready, 1, 1000) == 1 && ::read(peer, &byte, 1) == 0;
+}
+
+// The number of handles that the process's table holds now, as the system reports it; -1 when it cannot be read.
+long handle_table_size()
+{
+    const int status = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (status < 0)
+        return -1;
+    std::array<char, 8192> text{};
+    const ssize_t length = ::read(status, text.data(), text.size());
+    ::close(status);
+    const std::string_view content{text.data(), static_cast<std::size_t>(std::max<ssize_t>(length, 0))};
+    constexpr std::string_view FIELD = "FDSize:";
+    const std::size_t at = content.find(FIELD);
+    return at == content.npos ? -1 : std::strtol(content.data() + at + FIELD.size(), nullptr, 10);
 }
 
 } // namespace
@@ -95,18 +113,24 @@ TEST(OpenFiles, ClosedStandardStreamsGetTheNullDeviceBeforeAnyConnection)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
-// The table of handles is made large at once, and that leaves no handle open: the next one is still the lowest free.
-TEST(OpenFiles, RaisingTheLimitLeavesTheNextHandleTheLowestFreeNumber)
+// The table of handles is made its full size at once, and that leaves no handle open: the next one is still the lowest
+// free. A child starts with a table only as large as its open handles need, whatever the tests before it opened.
+TEST(OpenFiles, RaisingTheLimitGrowsTheTableAtOnceAndLeavesTheNextHandleTheLowestFreeNumber)
 {
-    const int before = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(before, 0);
-    ::close(before);
-
-    platform::raise_open_file_limit();
-    const int after = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    EXPECT_EQ(after, before);
-    ::close(after);
-    const std::optional<long> limit = platform::open_file_limit();
-    ASSERT_TRUE(limit);
-    EXPECT_FALSE(is_open(static_cast<int>(std::min(*limit, 65536L) - 1)));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int before = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(before);
+        platform::raise_open_file_limit();
+        const int after = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(after);
+        const long reserved = std::min(platform::open_file_limit().value_or(0), 65536L);
+        ::_exit((before >= 0 && after == before ? 0 : 1) | (is_open(static_cast<int>(reserved - 1)) ? 2 : 0) |
+                (handle_table_size() >= reserved ? 0 : 4));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not the lowest free number, 2: a handle left open, 4: the table is small";
 }
