@@ -81,15 +81,16 @@ private:
     {
         int64_t weight = 0;
         int count = 0;
-        int lights = 0;
+        std::uint32_t places = 0;
         for (const object& obj : ch.carrying) {
             weight += obj_carry_weight(obj);
             count += obj_carry_count(obj);
-            lights += obj.wear_loc == WEAR_LOC_LIGHT;
+            if (is_worn(obj))
+                places |= std::uint32_t{1} << obj.wear_loc;
         }
         require(ch.carry_number == count, ch.name, "miscounts what it carries");
         require(ch.carry_weight == weight, ch.name, "misweighs what it carries");
-        require(ch.lights_worn == lights, ch.name, "miscounts the lights it wears");
+        require(ch.worn_places == places, ch.name, "mistakes the places at which it wears something");
     }
 
     void check_character(const character& ch)

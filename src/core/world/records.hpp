@@ -239,7 +239,8 @@ struct character : pooled,
     content_list carrying; // worn objects too
     int life = 0;          // see life_watch
     int weapon_check_pauses = 0;
-    int lights_worn = 0; // of `carrying`, those worn as a light: while there are none, none is looked for
+    // A bit for each place at which something of `carrying` is worn: at a place without its bit, nothing is looked for.
+    std::uint32_t worn_places = 0;
 
     shared_text name; // a mobile's keywords
     shared_text short_descr;

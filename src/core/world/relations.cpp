@@ -5,17 +5,34 @@
 
 namespace {
 
-// Moving is frequent, and most characters wear no light; a walk of everything carried, cold in the cache, would find
-// that out object by object.
-object* worn_light(const character& ch)
+// Moving and fighting ask often what a character wears at one place, and mostly of a place where it wears nothing; a
+// walk of everything carried, cold in the cache, would find that out object by object. So each character keeps a bit
+// for every place at which it wears something.
+std::uint32_t place_bit(int location)
 {
-    return ch.lights_worn > 0 ? get_obj_at_wear_loc(ch, WEAR_LOC_LIGHT) : nullptr;
+    return is_between(location, 0, WEAR_LOC_COUNT - 1) ? std::uint32_t{1} << location : 0;
 }
 
-void count_worn_light(character& ch, const object& obj, int sign)
+object* find_worn_at(const character& ch, int location)
 {
-    if (obj.wear_loc == WEAR_LOC_LIGHT)
-        ch.lights_worn += sign;
+    return ch.carrying.find_if([&](const object& obj) { return obj.wear_loc == location; });
+}
+
+void note_worn_place(character& ch, const object& obj)
+{
+    ch.worn_places |= place_bit(obj.wear_loc);
+}
+
+// A file may have put two things at one place, and the other is still worn there.
+void forget_worn_place(character& ch, int location)
+{
+    if (!find_worn_at(ch, location))
+        ch.worn_places &= ~place_bit(location);
+}
+
+object* worn_light(const character& ch)
+{
+    return get_obj_at_wear_loc(ch, WEAR_LOC_LIGHT);
 }
 
 void change_light(room_index* room, const object* source, int change)
@@ -120,7 +137,7 @@ void put_on(character& ch, object& obj, int location)
 {
     const weapon_check_pause keep_weapon{ch};
     obj.wear_loc = location;
-    count_worn_light(ch, obj, 1);
+    note_worn_place(ch, obj);
     apply_armor(ch, obj, 1);
     if (!obj.enchanted)
         for (const affect& aff : obj.obj_index->affects)
@@ -135,8 +152,9 @@ void take_off(character& ch, object& obj)
 {
     const weapon_check_pause keep_weapon{ch};
     apply_armor(ch, obj, -1);
-    count_worn_light(ch, obj, -1);
+    const int location = obj.wear_loc;
     obj.wear_loc = WEAR_LOC_NONE;
+    forget_worn_place(ch, location);
     if (!obj.enchanted)
         for (const affect& aff : obj.obj_index->affects)
             take_back(ch, aff);
@@ -242,7 +260,7 @@ void obj_into_char(object& obj, character& ch)
 
     ch.carrying.push_front(obj);
     obj.carrier = &ch;
-    count_worn_light(ch, obj, 1);
+    note_worn_place(ch, obj);
     count_as_carried(obj, 1);
 }
 
@@ -335,7 +353,9 @@ void obj_to_floor(object& obj)
 
 object* get_obj_at_wear_loc(const character& ch, int location)
 {
-    return ch.carrying.find_if([&](const object& obj) { return obj.wear_loc == location; });
+    if (place_bit(location) != 0 && (ch.worn_places & place_bit(location)) == 0)
+        return nullptr;
+    return find_worn_at(ch, location);
 }
 
 int obj_armor_value(const object& obj, int location, int armor_type)

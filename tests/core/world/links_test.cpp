@@ -57,4 +57,27 @@ TEST_F(Links, ALeaderThatLeavesReleasesItsFollowersInTheOrderOfTheWorld)
     EXPECT_THAT(world_faults(), IsEmpty());
 }
 
+// A player's file may hold two things worn at one place: taking one off leaves the other found there.
+TEST_F(Links, WhatIsWornAtAPlaceIsFoundThereUntilTheLastThingThereComesOff)
+{
+    auto& ann = player("Ann");
+    object& bread = give(ann, BREAD);
+    object& sword = wear(ann, SWORD, WEAR_LOC_WIELDED);
+    std::array<object*, 2> helmets{};
+    for (object*& helmet : helmets) {
+        helmet = create_object(get_obj_index(HELMET), 0);
+        helmet->wear_loc = WEAR_LOC_HEAD;
+        obj_into_char(*helmet, ann);
+    }
+    EXPECT_EQ(get_obj_at_wear_loc(ann, WEAR_LOC_NONE), &bread);
+    EXPECT_EQ(get_obj_at_wear_loc(ann, WEAR_LOC_HOLD), nullptr);
+
+    unequip_char(ann, *helmets[1]);
+    EXPECT_EQ(get_obj_at_wear_loc(ann, WEAR_LOC_HEAD), helmets[0]);
+    extract_obj(*helmets[0]);
+    EXPECT_EQ(get_obj_at_wear_loc(ann, WEAR_LOC_HEAD), nullptr);
+    EXPECT_EQ(get_obj_at_wear_loc(ann, WEAR_LOC_WIELDED), &sword);
+    EXPECT_THAT(world_faults(), IsEmpty());
+}
+
 } // namespace
