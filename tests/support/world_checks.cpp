@@ -16,6 +16,7 @@ public:
         for (const character& ch : char_list)
             check_character(ch);
         require(in_order_of(jukebox_list, object_list, is_jukebox), "jukebox_list", "is not the world's jukeboxes");
+        check_instances();
         require(in_order_of(player_list, char_list, is_player), "player_list", "is not the world's players");
         room_index_hash.for_each([&](const room_index& room) { check_room(room); });
         for (const area& region : area_list)
@@ -47,6 +48,25 @@ private:
             next = part.after(*next);
         }
         return next == nullptr;
+    }
+
+    // Each prototype's instances are the objects of object_list that it made, in the same order.
+    void check_instances()
+    {
+        std::map<const obj_index*, const object*> last_seen;
+        for (const object& obj : object_list) {
+            const list<object, of_kind>& instances = obj.obj_index->instances;
+            const auto [seen, first] = last_seen.try_emplace(obj.obj_index, nullptr);
+            const object* expected = first ? instances.first() : instances.after(*seen->second);
+            require(expected == &obj, obj.name, "is out of place among its prototype's instances");
+            seen->second = &obj;
+        }
+        obj_index_hash.for_each([&](const obj_index& prototype) {
+            const auto seen = last_seen.find(&prototype);
+            const object* after_last =
+                seen == last_seen.end() ? prototype.instances.first() : prototype.instances.after(*seen->second);
+            require(!after_last, prototype.name, "has instances that are not in the world");
+        });
     }
 
     // Each points at the character exactly when it is on the character's list of that kind.

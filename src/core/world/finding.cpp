@@ -134,5 +134,5 @@ object* get_obj_anywhere(const character* searcher, std::string_view name)
 
 object* find_obj_of_index(const obj_index* prototype)
 {
-    return object_list.find_if([&](const object& obj) { return obj.obj_index == prototype; });
+    return prototype ? prototype->instances.first() : nullptr;
 }

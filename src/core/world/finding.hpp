@@ -22,6 +22,7 @@ object* get_obj_equipped(const character& ch, std::string_view name, bool check_
 // The room, then the inventory, then the equipment.
 object* get_obj_here(const character* searcher, const room_index* room, std::string_view name);
 object* get_obj_anywhere(const character* searcher, std::string_view name);
+// The newest of the prototype's objects in the world.
 object* find_obj_of_index(const obj_index* prototype);
 
 inline object* get_obj_inventory(const character& ch, std::string_view name)

@@ -36,6 +36,7 @@ struct as_attacker; // the characters whose `fighting` is one character
 struct as_follower; // whose `master` is one character
 struct as_member;   // whose `leader` is one character
 struct as_jukebox;  // jukebox_list
+struct of_kind;     // a prototype's instances
 struct as_mobile;   // the mobiles among a room's occupants
 
 using occupant_list = list<character, in_place>;
@@ -342,8 +343,8 @@ struct character : pooled,
 };
 
 // Lies in at most one of `in_room`, `carrier` and `container`.
-struct object : pooled, list_node<in_world>, list_node<in_place>, list_node<as_jukebox> {
-    struct obj_index* obj_index = nullptr;
+struct object : pooled, list_node<in_world>, list_node<in_place>, list_node<as_jukebox>, list_node<of_kind> {
+    struct obj_index* obj_index = nullptr; // stays the same while the object is on object_list
     room_index* in_room = nullptr;
     character* carrier = nullptr;
     object* container = nullptr;
@@ -397,6 +398,7 @@ struct obj_index : pooled, list_node<> {
     int weapon_spell = 0;
     int active = 0; // instances in the world
     int reset_refs = 0;
+    list<object, of_kind> instances; // those on object_list, in its order, so that the newest is found without a walk
 };
 
 struct shop : pooled, list_node<> {

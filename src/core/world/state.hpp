@@ -3,13 +3,15 @@
 #include "core/world/character_rules.hpp"
 #include "core/world/records.hpp"
 
+#include <type_traits>
 #include <vector>
 
 inline list<character, in_players> player_list; // the players of char_list, in its order
 inline list<object, as_jukebox> jukebox_list;   // the jukeboxes of object_list, in its order
 
 // char_list and object_list: records enter only at the front, and are numbered as they do (`world_order`), so that
-// the order of any two is known without a walk. A record's part of the list below is kept in step with it.
+// the order of any two is known without a walk. A record's part of the list below is kept in step with it, and so is
+// an object's place among the instances of its prototype.
 template <class T, class Part, bool (*belongs)(const T&)>
 class world_list : public list<T, in_world> {
     using whole = list<T, in_world>;
@@ -21,11 +23,16 @@ public:
         whole::push_front(item);
         if (belongs(item))
             part().push_front(item);
+        if constexpr (std::is_same_v<T, object>)
+            item.obj_index->instances.push_front(item);
     }
 
     bool remove(T& item)
     {
         part().remove(item);
+        if constexpr (std::is_same_v<T, object>)
+            if (item.obj_index)
+                item.obj_index->instances.remove(item);
         return whole::remove(item);
     }
 
