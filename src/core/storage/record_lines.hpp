@@ -17,7 +17,11 @@ public:
     template <class... Args>
     void line(format_for<Args...> format, const Args&... args)
     {
-        append_format(text_, format, without_tildes(args)...);
+        // Nearly every text is free of tildes, and is then written as it is, without a copy.
+        if ((has_tilde(args) || ...))
+            append_format(text_, format, without_tildes(args)...);
+        else
+            append_format(text_, format, args...);
     }
 
     template <class... Args>
@@ -51,6 +55,15 @@ public:
     const std::string& text() const { return text_; }
 
 private:
+    template <class T>
+    static bool has_tilde(const T& value)
+    {
+        if constexpr (format_kind_of<T>() == format_kind::text)
+            return std::string_view{value}.find('~') != std::string_view::npos;
+        else
+            return false;
+    }
+
     template <class T>
     static auto without_tildes(const T& value)
     {

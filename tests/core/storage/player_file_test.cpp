@@ -169,9 +169,13 @@ TEST_F(PlayerFile, ATildeCannotAddKeys)
 {
     character& ann = player("Ann");
     ann.immtitle = "x~ Tru 110 Bin y";
+    // A tilde in a line's later text only.
+    ann.pcdata->alias[0] = "x";
+    ann.pcdata->alias_sub[0] = "say ~ Tru 110";
     const character& again = relog(ann);
     EXPECT_EQ(again.trust, 0);
     EXPECT_EQ(again.immtitle, "x- Tru 110 Bin y");
+    EXPECT_EQ(again.pcdata->alias_sub[0], "say - Tru 110");
 }
 
 TEST_F(PlayerFile, AClearPasswordIsHashedAndTheFileIsPrivate)
