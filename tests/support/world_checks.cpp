@@ -17,6 +17,7 @@ public:
             check_character(ch);
         require(in_order_of(jukebox_list, object_list, is_jukebox), "jukebox_list", "is not the world's jukeboxes");
         check_instances();
+        check_counts();
         require(in_order_of(player_list, char_list, is_player), "player_list", "is not the world's players");
         room_index_hash.for_each([&](const room_index& room) { check_room(room); });
         for (const area& region : area_list)
@@ -66,6 +67,50 @@ private:
             const object* after_last =
                 seen == last_seen.end() ? prototype.instances.first() : prototype.instances.after(*seen->second);
             require(!after_last, prototype.name, "has instances that are not in the world");
+        });
+    }
+
+    // What the world counts for speed is what a walk of it finds.
+    void check_counts()
+    {
+        listening_objects listeners;
+        const auto count_kind = [&](const obj_index& prototype, trigger_flag kind, int listening_objects::*field) {
+            if (prototype.trigger_flags.has(kind))
+                listeners.*field += prototype.active;
+        };
+        obj_index_hash.for_each([&](const obj_index& prototype) {
+            require(prototype.active == prototype.instances.size(), prototype.name, "miscounts its instances");
+            count_kind(prototype, TRIGGER_ACT, &listening_objects::act);
+            count_kind(prototype, TRIGGER_SPEECH, &listening_objects::speech);
+            count_kind(prototype, TRIGGER_GET, &listening_objects::get);
+            count_kind(prototype, TRIGGER_DROP, &listening_objects::drop);
+            count_kind(prototype, TRIGGER_GIVE, &listening_objects::give);
+            count_kind(prototype, TRIGGER_GRALL, &listening_objects::greet);
+            count_kind(prototype, TRIGGER_EXALL, &listening_objects::exall);
+        });
+        for (int listening_objects::*field :
+             {&listening_objects::act, &listening_objects::speech, &listening_objects::get, &listening_objects::drop,
+              &listening_objects::give, &listening_objects::greet, &listening_objects::exall})
+            require(listening_object_count.*field == listeners.*field, "the world", "miscounts its listening objects");
+
+        int acting = 0;
+        bool seated = false;
+        for (const character& ch : char_list) {
+            seated = seated || ch.furniture != nullptr;
+            if (!ch.mob_index)
+                continue;
+            acting += ch.mob_index->trigger_flags.has(TRIGGER_ACT);
+            require(ch.triggers.bits() == ch.mob_index->trigger_flags.bits(), ch.name,
+                    "forgets its prototype's programs");
+        }
+        require(acting_mobile_count == acting, "the world", "miscounts its acting mobiles");
+        require(!seated || furniture_link::anyone_seated(), "the world", "forgets that somebody sits");
+        std::map<const mob_index*, int> mobiles;
+        for (const character& ch : char_list)
+            if (ch.mob_index)
+                ++mobiles[ch.mob_index];
+        mob_index_hash.for_each([&](const mob_index& prototype) {
+            require(prototype.active == mobiles[&prototype], prototype.name, "miscounts its mobiles");
         });
     }
 
