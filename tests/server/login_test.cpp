@@ -425,6 +425,23 @@ TEST_F(Login, APasswordAnsweredLateMeetsTheCharacterAsItIsThen)
     EXPECT_EQ(again.ch->gold, 500);
 }
 
+// The player changes his password in the game while another connection's old one is being hashed: the old one no
+// longer lets anybody in, though it matched what was stored when it was typed.
+TEST_F(Login, APasswordChangedWhileALoginIsHashedLocksTheOldOneOut)
+{
+    file_ann();
+    character& ann = log_in();
+    descriptor& other = connect();
+    dial(other, {"n", "Ann"});
+    hand_in(*ann.desc, "password secret changed");
+    hand_in(other, "secret");
+
+    wait_for_password_answers();
+    EXPECT_THAT(heard(ann), HasSubstr("Ok."));
+    EXPECT_THAT(heard(other), HasSubstr("Wrong password."));
+    EXPECT_FALSE(other.valid);
+}
+
 TEST_F(Login, APetWaitingWithItsOwnerIsOutOfHarmsWay)
 {
     file_ann("", "#PET\nVnum 3020\nHMV 1 1 0 0 0 0\nAfBy MS\nAffc 'poison' 0 90 9 0 0 4096\nEnd\n");
