@@ -7,6 +7,8 @@
 #include "staff_tools/building/exit_editor.hpp"
 #include "staff_tools/building/reset_editor.hpp"
 
+#include <optional>
+
 namespace {
 
 // Where the game puts those who have nowhere else to be.
@@ -101,23 +103,37 @@ private:
     bool after_belonging_ = false;
 };
 
-// Counted first, because one copy may lie inside another.
-int extract_copies(const obj_index& prototype)
+// The prototype is out of its table by then, so that a program set off by an extraction finds no such number. It may
+// still make a copy from one that it reaches, by buying it, say: such copies go in later rounds, in which no mobile's
+// act program runs. A copy that lies inside another is counted, and goes along with it.
+int extract_copies(obj_index& prototype)
 {
-    const int count = object_list.count_if([&](const object& obj) { return obj.obj_index == &prototype; });
-    for (object& obj : object_list)
-        if (obj.obj_index == &prototype)
+    std::optional<act_trigger_pause> no_triggers;
+    int count = 0;
+    while (!prototype.instances.empty()) {
+        count += prototype.instances.size();
+        for (object& obj : prototype.instances)
             extract_obj(obj);
+        if (!no_triggers)
+            no_triggers.emplace();
+    }
     return count;
 }
 
 // Not room by room: the pet of someone who is logging in is in no room yet.
 int extract_copies(const mob_index& prototype)
 {
-    const int count = char_list.count_if([&](const character& mob) { return mob.mob_index == &prototype; });
-    for (character& mob : char_list)
-        if (mob.mob_index == &prototype)
-            extract_char(mob, true);
+    const auto is_copy = [&](const character& mob) { return mob.mob_index == &prototype; };
+    std::optional<act_trigger_pause> no_triggers;
+    int count = 0;
+    while (const int found = char_list.count_if(is_copy)) {
+        count += found;
+        for (character& mob : char_list)
+            if (is_copy(mob))
+                extract_char(mob, true);
+        if (!no_triggers)
+            no_triggers.emplace();
+    }
     return count;
 }
 
@@ -174,10 +190,10 @@ bool oedit_delete(character& ch, std::string_view argument)
     const int vnum = prototype->vnum;
     note_vnum_vacated(*prototype->area, vnum);
     close_editors_on(*prototype);
-    const int copies = extract_copies(*prototype);
     const int resets = remove_resets_everywhere([&](const reset& command) { return names_object(command, vnum); });
-
     obj_index_hash.remove(*prototype);
+    const int copies = extract_copies(*prototype);
+
     recycle_obj_index(*prototype);
     --obj_index_count;
 
@@ -197,10 +213,10 @@ bool medit_delete(character& ch, std::string_view argument)
     const int vnum = prototype->vnum;
     note_vnum_vacated(*prototype->area, vnum);
     close_editors_on(*prototype);
-    const int copies = extract_copies(*prototype);
     const int resets = remove_resets_everywhere(resets_of_mobile{vnum});
-
     mob_index_hash.remove(*prototype);
+    const int copies = extract_copies(*prototype);
+
     recycle_mob_index(*prototype);
     --mob_index_count;
 

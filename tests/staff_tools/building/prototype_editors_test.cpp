@@ -1,8 +1,12 @@
 #include "core/storage/resets.hpp"
+#include "gameplay/talk/groups.hpp"
 #include "gameplay/trade/auction.hpp"
 #include "staff_tools/building/areas.hpp"
 #include "support/game_test.hpp"
+#include "support/programs.hpp"
 #include "support/world_checks.hpp"
+
+using testing::EndsWith;
 
 namespace {
 
@@ -361,6 +365,43 @@ TEST_F(Deleting, AMobileTakesOnlyItsOwnResetsAlong)
     EXPECT_EQ(reset_letters(GARDEN), "OPMG");
     EXPECT_EQ(bob.quest_giver.get(), nullptr);
     EXPECT_TRUE(shop_list.empty());
+}
+
+// Extracting a copy can set off a program at once, when a pet fades away or a weapon grows too heavy and falls. What
+// the program asks for by number is gone by then, and what it copies from a copy that it reaches goes too.
+TEST_F(Deleting, ProgramsSetOffByTheExtractionLeaveNoCopy)
+{
+    character& watcher = mobile(GUARD);
+    bind_program(*watcher.mob_index, TRIGGER_ACT, "fades away", "mob mload 3020\n\r");
+    bind_program(*watcher.mob_index, TRIGGER_ACT, "drops", "mob oload 3024\n\rmob force bob buy key\n\r");
+    character& pet = mobile(RAT);
+    add_pet(pet, mobile(RAT));
+
+    new_mobile_type(20000, "keeper").shop = &alloc_shop();
+    object& stock = give(mobile(20000), KEY);
+    stock.extra_flags.set(EXTRA_INVENTORY);
+    stock.cost = 5;
+    character& bob = player("Bob", {.gold = 10});
+    object& sword = give(bob, SWORD);
+    {
+        const object_change heavier{sword};
+        sword.weight = 200;
+    }
+    object& gauntlets = give(bob, KEY);
+    affect_add_object(gauntlets, {.where = WHERE_OBJECT, .location = APPLY_STRENGTH, .modifier = 10});
+    equip_char(bob, gauntlets, WEAR_LOC_HANDS);
+    equip_char(bob, sword, WEAR_LOC_WIELDED);
+    const mob_index* rat = get_mob_index(RAT);
+    const obj_index* key = get_obj_index(KEY);
+
+    EXPECT_THAT(type(ann(), "medit delete 3020"), EndsWith("^C2^x mobiles were extracted from the mud.\n\r"));
+    type(ann(), "oedit delete 3024");
+    EXPECT_EQ(char_list.count_if([&](const character& ch) { return ch.mob_index == rat; }), 0);
+    EXPECT_EQ(object_list.count_if([&](const object& obj) { return obj.obj_index == key; }), 0);
+    EXPECT_EQ(sword.in_room, &room(HALL));
+    EXPECT_THAT(heard(bob), HasSubstr("You buy a key"));
+    expect_bug("Mpmload: bad mob index (3020) from mob 3021");
+    expect_bug("Mpoload - Bad vnum arg from vnum 3021.");
 }
 
 TEST_F(Deleting, ARoomIsEmptiedAndUnlinked)
