@@ -144,15 +144,23 @@ void move_out(character& ch, int refuge, std::string_view why)
     relocate_char(ch, get_room_index(refuge));
 }
 
-// Answers how many mobiles were extracted.
+// Answers how many mobiles were extracted. The room is out of its table by then, but a program set off by an
+// extraction may still load into the room of its owner, or bring back someone whom it names: the room is emptied
+// again until it stays empty, with no mobile's act program running after the first time.
 int evacuate(room_index& room)
 {
-    const int mobiles = room.characters.count_if(is_npc);
-    for (character& occupant : room.characters) {
-        if (is_npc(occupant))
-            extract_char(occupant, true);
-        else
-            move_out(occupant, ROOM_VNUM_ALTAR, "This room is being deleted. Moving you somewhere safe.\n\r");
+    std::optional<act_trigger_pause> no_triggers;
+    int mobiles = 0;
+    while (!room.characters.empty()) {
+        mobiles += room.characters.count_if(is_npc);
+        for (character& occupant : room.characters) {
+            if (is_npc(occupant))
+                extract_char(occupant, true);
+            else
+                move_out(occupant, ROOM_VNUM_ALTAR, "This room is being deleted. Moving you somewhere safe.\n\r");
+        }
+        if (!no_triggers)
+            no_triggers.emplace();
     }
 
     // Those who are still logging in know their room, but have not entered it.
@@ -240,15 +248,15 @@ bool redit_delete(character& ch, std::string_view argument)
     close_editors_on(*room);
     if (ch.in_room == room)
         move_out(ch, ROOM_VNUM_BUILDERS_REFUGE, "Moving you out of the room you are deleting.\n\r");
+    const int resets = remove_resets(*room, [](const reset&) { return true; });
+    const int exits = remove_exits_touching(*room);
+    room_index_hash.remove(*room);
     const int mobiles = evacuate(*room);
     const int objects = room->contents.size();
     for (object& obj : room->contents)
         extract_obj(obj);
-    const int resets = remove_resets(*room, [](const reset&) { return true; });
-    const int exits = remove_exits_touching(*room);
     const int extra_descs = room->extra_descs.size();
 
-    room_index_hash.remove(*room);
     recycle_room_index(*room);
     --room_count;
 

@@ -425,6 +425,25 @@ TEST_F(Deleting, ARoomIsEmptiedAndUnlinked)
     EXPECT_EQ(idler.pre_void_room.get(), nullptr);
 }
 
+// A program set off while the room is emptied may fill it again: it loads into the room of its owner, and brings
+// back whom it names.
+TEST_F(Deleting, ARoomThatProgramsRefillIsEmptiedAgain)
+{
+    character& watcher = mobile(GUARD, GARDEN);
+    bind_program(*watcher.mob_index, TRIGGER_ACT, "fades away",
+                 "mob mload 3020\n\rmob oload 3020 1 room\n\rmob transfer bob\n\rmob transfer ann 3002\n\r");
+    character& pet = mobile(RAT, GARDEN);
+    add_pet(pet, mobile(RAT, GARDEN));
+    character& bob = player("Bob", {.room = GARDEN});
+
+    EXPECT_THAT(type(ann(), "redit delete 3002"),
+                EndsWith("^C1^x objects and ^C4^x mobiles were extracted from the room.\n\r"));
+    EXPECT_EQ(bob.in_room->vnum, ROOM_VNUM_ALTAR);
+    EXPECT_EQ(ann().in_room, &room(HALL));
+    EXPECT_EQ(get_room_index(GARDEN), nullptr);
+    expect_bug("Mptransfer - No such location from vnum 3021.");
+}
+
 TEST_F(Deleting, APlayerWhoIsStillLoggingInArrivesSomewhereSafe)
 {
     character& bob = player("Bob", {.room = GARDEN});
