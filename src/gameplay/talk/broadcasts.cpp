@@ -1,6 +1,7 @@
 #include "gameplay/talk/broadcasts.hpp"
 
 #include "core/core.hpp"
+#include "core/net/colour.hpp"
 #include "gameplay/information/toggles.hpp"
 
 namespace {
@@ -18,6 +19,12 @@ void for_each_receiver(comm_flag off_bit, auto&& visit)
     for (const descriptor& d : descriptor_list)
         if (playing_character(d) && !own_character(d)->comm.has(off_bit | COMM_QUIET))
             visit(*own_character(d));
+}
+
+bool may_draw_colour(std::string_view text)
+{
+    constexpr char random_code[] = {COLOUR_MARK, RANDOM_COLOUR_CODE};
+    return text.find(std::string_view{random_code, sizeof random_code}) != text.npos;
 }
 
 void announce_battle(std::string_view line)
@@ -50,10 +57,28 @@ void raid_channel(std::string_view text)
 
 void info_channel(std::string_view text, const character& subject)
 {
+    // Each receiver hears the news under a herald drawn for them. A line is the same for every receiver of one herald
+    // and one colour setting, so it is made the first time that it is wanted and copied after that; unless the news
+    // holds a colour drawn at random, which is drawn anew for each receiver who shows colour.
+    const bool made_once = !may_draw_colour(text);
+    // By herald, then without colour and with it; a line once made is never empty, as every herald has words.
+    std::array<std::array<std::string, 2>, info_heralds.size()> lines;
     for_each_receiver(COMM_NOINFO, [&](const character& receiver) {
         if (receiver.level < subject.invis_level)
             return;
-        format_to_char(receiver, random_row(info_heralds), text);
+        const auto& herald = random_row(info_heralds);
+        if (made_once) {
+            const bool colour = wants_colour(receiver);
+            std::string& line = lines[&herald - info_heralds.data()][colour];
+            if (line.empty()) {
+                colour_expander expander{line, colour};
+                append_format(expander, herald, text);
+                expander.finish();
+            }
+            raw_to_char(line, receiver);
+        } else {
+            format_to_char(receiver, herald, text);
+        }
         text_to_char("\n\r", receiver);
     });
 }

@@ -2,8 +2,12 @@
 #include "gameplay/talk/speech.hpp"
 #include "support/game_test.hpp"
 
+#include <regex>
+#include <set>
+
 namespace {
 
+using testing::Contains;
 using testing::EndsWith;
 
 class conversation : public game_test {
@@ -181,6 +185,53 @@ TEST_F(Broadcasts, EachHasItsSwitchAndInfoKeepsInvisibleStaffSecret)
     info_channel("secret", god);
     EXPECT_THAT(heard(*ann), IsEmpty());
     EXPECT_THAT(heard(god), HasSubstr("secret"));
+}
+
+TEST_F(Broadcasts, InfoDrawsAHeraldForEachReceiverInTheirOwnColour)
+{
+    const std::set<std::string> plain_lines{
+        "Through the Grapevine: Ann falls.\n\r\n\r",
+        "The demons scream: Ann falls.\n\r\n\r",
+        "The angels proclaim: Ann falls.\n\r\n\r",
+        "A voice booms in your head: Ann falls.\n\r\n\r",
+    };
+    const auto without_sequences = [](std::string text) {
+        return std::regex_replace(text, std::regex{"\x1b\\[[0-9;]*m"}, "");
+    };
+
+    // Every other reader shows colour; a dozen or so of each see more than one herald.
+    std::vector<character*> readers{ann, bob, cid};
+    for (char letter = 'a'; letter < 'u'; ++letter)
+        readers.push_back(&player(std::string{"Reader"} + letter));
+    for (std::size_t at = 0; at < readers.size(); ++at) {
+        readers[at]->act.assign(PLR_COLOUR, at % 2 == 1);
+        heard(*readers[at]);
+    }
+    std::size_t receivers = 0;
+    for (const descriptor& d : descriptor_list)
+        receivers += playing_character(d) != nullptr;
+
+    random_init(3);
+    info_channel("{WAnn falls.{x\n\r", *ann);
+    const int next_draw = random_next();
+    // One herald drawn for each receiver, as many as there are and no more.
+    random_init(3);
+    for (std::size_t draw = 0; draw < receivers; ++draw)
+        random_range(0, static_cast<int>(plain_lines.size()) - 1);
+    EXPECT_EQ(random_next(), next_draw);
+
+    std::set<std::string> seen[2];
+    for (character* reader : readers) {
+        const bool colour = wants_colour(*reader);
+        const std::string line = heard(*reader).substr(2);
+        EXPECT_EQ(line.find('\x1b') != line.npos, colour) << line;
+        EXPECT_THAT(plain_lines, Contains(without_sequences(line))) << line;
+        seen[colour].insert(line);
+    }
+    EXPECT_GT(seen[false].size(), 1);
+    EXPECT_GT(seen[true].size(), 1);
+    EXPECT_THAT(seen[true],
+                Contains("\x1b[1;35mThrough the Grapevine: \x1b[1;37m\x1b[1;37mAnn falls.\x1b[0m\n\r\x1b[0m\n\r"));
 }
 
 TEST_F(Broadcasts, ScanSeesThroughOpenExitsOnly)
