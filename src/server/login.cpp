@@ -63,10 +63,9 @@ bool is_already_playing(descriptor& d)
     return true;
 }
 
-// Exchanges the connection's loaded copy for the link-dead character in the world, if there is one.
-bool reconnect_character(descriptor& d)
+// Exchanges the connection's loaded copy for the character of its name in the world, if that one is link-dead.
+bool reconnect_character(descriptor& d, character* ch)
 {
-    character* ch = find_player(d.ch->name);
     if (!ch || ch->desc)
         return false;
 
@@ -85,12 +84,18 @@ bool reconnect_character(descriptor& d)
 
 enum class admission { refused, known_name, new_name };
 
+struct admission_of_name {
+    admission result;
+    // The character of that name who is in the world already, if one is.
+    character* in_world;
+};
+
 // Gives the connection the character of that name, or else closes it with the reason.
-admission admit(descriptor& d, const std::string& name)
+admission_of_name admit(descriptor& d, const std::string& name)
 {
     const load_result result = load_char_obj(d, name);
     const character& ch = *d.ch;
-    const character* in_world = find_player(ch.name);
+    character* const in_world = find_player(ch.name);
 
     if (result == load_result::damaged) {
         turn_away(d, "Your character could not be loaded.\n\r");
@@ -101,13 +106,13 @@ admission admit(descriptor& d, const std::string& name)
         turn_away(d, "Your site has been banned from this mud.\n\r");
     } else if (in_world) {
         ch.pcdata->password = in_world->pcdata->password;
-        return admission::known_name;
+        return {admission::known_name, in_world};
     } else if (wizlock_on && !is_immortal(ch)) {
         turn_away(d, "The game is wizlocked.\n\r");
     } else {
-        return result == load_result::loaded ? admission::known_name : admission::new_name;
+        return {result == load_result::loaded ? admission::known_name : admission::new_name, nullptr};
     }
-    return admission::refused;
+    return {admission::refused, in_world};
 }
 
 void take_colour_answer(descriptor& d, std::string_view line)
@@ -155,7 +160,7 @@ void take_name(descriptor& d, std::string_view line)
     if (!name_is_acceptable(name))
         return ask_name_again(d, "Illegal name, try another.\n\rName: ");
 
-    const admission result = admit(d, name);
+    const admission result = admit(d, name).result;
     if (result == admission::known_name)
         ask_password(d);
     else if (result == admission::new_name)
@@ -164,7 +169,7 @@ void take_name(descriptor& d, std::string_view line)
 
 // Any time may have passed since the name, or since the password went to be hashed: the character may have played,
 // quit, changed its password or been deleted. The connection takes it as it is now.
-admission admit_again(descriptor& d)
+admission_of_name admit_again(descriptor& d)
 {
     const std::string name = d.ch->name.str();
     recycle_char(*d.ch);
@@ -176,7 +181,7 @@ void let_in_now(descriptor& d, const platform::password_answer& answer)
     if (!answer.matched)
         return turn_away(d, "Wrong password.\n\r");
     const std::string checked = d.ch->pcdata->password.str();
-    const admission result = admit_again(d);
+    const auto [result, in_world] = admit_again(d);
     if (result == admission::refused)
         return;
     // A password changed meanwhile is not the one that was checked.
@@ -187,7 +192,7 @@ void let_in_now(descriptor& d, const platform::password_answer& answer)
     // An old clear-text password is never stored again.
     if (answer.hash)
         ch.pcdata->password = *answer.hash;
-    if (is_already_playing(d) || reconnect_character(d))
+    if (is_already_playing(d) || reconnect_character(d, in_world))
         return;
 
     report_site(ch, format_text("%s@%s has connected.", ch.name, d.host));
@@ -210,7 +215,7 @@ void let_in(character& ch, const platform::password_answer& answer)
 
 void take_password(descriptor& d, std::string_view password)
 {
-    const admission result = admit_again(d);
+    const admission result = admit_again(d).result;
     if (result == admission::refused)
         return;
     if (result == admission::new_name)
@@ -228,7 +233,7 @@ void confirm_reconnect(descriptor& d, char answer)
     for (descriptor& other : descriptor_list)
         if (&other != &d && holds_name(other, d.ch->name))
             close_socket(other);
-    if (!reconnect_character(d))
+    if (!reconnect_character(d, find_player(d.ch->name)))
         ask_name_again(d, "Reconnect attempt failed.\n\rName: ");
 }
 
