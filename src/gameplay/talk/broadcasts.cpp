@@ -1,5 +1,6 @@
 #include "gameplay/talk/broadcasts.hpp"
 
+#include "core/base/prefetch.hpp"
 #include "core/core.hpp"
 #include "core/net/colour.hpp"
 #include "gameplay/information/toggles.hpp"
@@ -13,12 +14,29 @@ constexpr std::array<format_for<std::string_view>, 4> info_heralds{
     "{GA voice booms in your head: {W%s{x",
 };
 
+// Asks, while one connection is served, for what the walk reads of those a few places on, each a step nearer being
+// read: a connection's record three on, its character two on, the end of its output one on. Inlined on purpose (see
+// core/base/prefetch.hpp).
+[[gnu::always_inline]] inline void read_ahead_of(const descriptor& d)
+{
+    const descriptor* one = descriptor_list.after(d);
+    const descriptor* two = one ? descriptor_list.after(*one) : nullptr;
+    if (const descriptor* three = two ? descriptor_list.after(*two) : nullptr)
+        prefetch_fields(three->connected, three->ch, three->original, three->overflowed, three->outbuf);
+    if (const character* ch = two && playing_character(*two) ? own_character(*two) : nullptr)
+        prefetch_fields(ch->comm, ch->level, ch->act, ch->desc);
+    if (one)
+        prefetch_for_writing(one->outbuf.data() + one->outbuf.size());
+}
+
 // Staff who are switched into a mobile get nothing: their own character has no connection meanwhile.
 void for_each_receiver(comm_flag off_bit, auto&& visit)
 {
-    for (const descriptor& d : descriptor_list)
+    for (const descriptor& d : descriptor_list) {
+        read_ahead_of(d);
         if (playing_character(d) && !own_character(d)->comm.has(off_bit | COMM_QUIET))
             visit(*own_character(d));
+    }
 }
 
 bool may_draw_colour(std::string_view text)
