@@ -33,6 +33,8 @@ public:
         return position_ < content_.size() ? static_cast<unsigned char>(content_[position_]) : END_OF_FILE;
     }
     int get();
+    // What is left to read.
+    std::string_view rest() const { return std::string_view{content_}.substr(position_); }
     // Puts back the character that `get` or fread_nonblank just gave.
     void unget(int character);
 

@@ -45,6 +45,13 @@ std::vector<ban>::iterator find_ban(std::string_view site)
 constexpr std::string_view BAN_FILE_HEADING = "#BANS";
 constexpr std::string_view BAN_FILE_END = "#END";
 
+bool ends_the_file(std::string_view rest)
+{
+    while (!rest.empty() && is_space(rest.back()))
+        rest.remove_suffix(1);
+    return same_text(skip_spaces(rest), BAN_FILE_END);
+}
+
 void save_bans(const character& ch)
 {
     record_writer out;
@@ -149,9 +156,9 @@ void load_bans()
         log_line("Reading the bans of an older file, which has no end mark.");
 
     while (!file->at_end()) {
-        if (marked && file->peek() == '#') {
-            if (!same_text(fread_word(*file), BAN_FILE_END) || !file->at_end())
-                file->fault("Load_bans: bad end.");
+        // A site may begin with "#" too: only the last word of the file is the end mark.
+        if (marked && ends_the_file(file->rest())) {
+            fread_word(*file);
             return;
         }
         ban entry;

@@ -56,6 +56,21 @@ TEST_F(Bans, OnlyPermanentOnesSurviveARestartInTheirOrder)
     EXPECT_FALSE(file_exists(BAN_FILE));
 }
 
+TEST_F(Bans, ASiteOrReasonThatLooksLikeTheEndMarkIsReadBack)
+{
+    auto& odo = immortal("Odo");
+    for (const char* line : {"permban #end all x", "permban #one all #END", "permban two all x"})
+        type(odo, line);
+    const std::string file = read_game_file("area/ban.txt");
+
+    load_bans();
+    for (const char* site : {"#end", "#one", "two"})
+        EXPECT_TRUE(site_is_banned(site, BAN_ALL)) << site;
+    type(odo, "permban three all x");
+    type(odo, "allow three");
+    EXPECT_EQ(read_game_file("area/ban.txt"), file);
+}
+
 // Older files have no marks, so only a marked file can tell that it lost its last bans. A damaged one ends the boot.
 TEST_F(Bans, AnOlderFileLoadsAndAMarkedOneMustBeWhole)
 {
