@@ -35,7 +35,7 @@ struct settings {
     long at = 0;
     fault kind = fault::kill;
     bool sticky = false;
-    int tally = -1;
+    std::string tally;
 };
 
 settings chosen;
@@ -71,9 +71,14 @@ void read_settings()
     const std::string kind = taken("VESKARD_FAULT");
     chosen.kind = kind == "enospc" ? fault::enospc : kind == "eio" ? fault::eio : fault::kill;
     chosen.sticky = taken("VESKARD_FAULT_STICKY") == "1";
-    if (const std::string tally = taken("VESKARD_FAULT_TALLY"); !tally.empty())
-        chosen.tally = real<int (*)(const char*, int, ...)>("open")(tally.c_str(),
-                                                                    O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    // Named from here, as the server changes its folder. It is opened for each line: a thread of the server that closes
+    // the handles it was given would have a kept handle's number taken by one of the game's files, and write into that.
+    chosen.tally = taken("VESKARD_FAULT_TALLY");
+    if (!chosen.tally.empty() && chosen.tally[0] != '/') {
+        char folder[4096];
+        if (getcwd(folder, sizeof folder))
+            chosen.tally = std::string{folder} + '/' + chosen.tally;
+    }
 
     // Only the injector's own variables go; LD_PRELOAD itself too, or a hot restart would count from 0 again.
     unsetenv("LD_PRELOAD");
@@ -114,10 +119,17 @@ verdict count(const char* kind, const std::string& path)
         return verdict::go_on;
 
     ++counted;
-    if (chosen.tally >= 0) {
+    if (!chosen.tally.empty()) {
+        const int reason = errno;
         char line[4400];
         const int size = std::snprintf(line, sizeof line, "%ld %s %s\n", counted, kind, path.c_str());
-        real<ssize_t (*)(int, const void*, size_t)>("write")(chosen.tally, line, static_cast<size_t>(size));
+        const int tally = real<int (*)(const char*, int, ...)>("open")(chosen.tally.c_str(),
+                                                                       O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (tally >= 0) {
+            real<ssize_t (*)(int, const void*, size_t)>("write")(tally, line, static_cast<size_t>(size));
+            real<int (*)(int)>("close")(tally);
+        }
+        errno = reason;
     }
     if (chosen.at == 0 || counted < chosen.at || (counted > chosen.at && !chosen.sticky))
         return verdict::go_on;
