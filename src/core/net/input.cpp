@@ -224,7 +224,9 @@ std::optional<std::string> waiting_line(const descriptor& d)
 
 bool read_from_descriptor(descriptor& d)
 {
-    if (!d.command_line.empty())
+    // While a password is checked beside the game, its lines wait; so does what comes after them, unread, for as long
+    // as the check takes. Read meanwhile, it would fill the input and close the connection as though it were held back.
+    if (!d.command_line.empty() || d.hashing)
         return true;
 
     if (d.inbuf.size() >= INPUT_LIMIT) {

@@ -126,6 +126,23 @@ TEST_F(GamePass, LagHoldsLinesBackAndEachPassTakesOne)
     EXPECT_THAT(heard(ann), HasSubstr("Huh?"));
 }
 
+TEST_F(GamePass, LinesSentAheadWaitUnreadWhileAPasswordIsChecked)
+{
+    auto& ann = player("Ann");
+    descriptor& d = *ann.desc;
+    // As while the threads beside the game check a password, for however many passes they take.
+    d.hashing = true;
+    send(d, repeated("say waited\n", 200));
+    pulses(3);
+    ASSERT_EQ(ann.desc, &d);
+    EXPECT_EQ(heard(d), "");
+
+    d.hashing = false;
+    pulses(2);
+    ASSERT_EQ(ann.desc, &d);
+    EXPECT_EQ(heard(d), repeated("You say 'waited'\n\r\n\r", 2));
+}
+
 TEST_F(GamePass, ALineLongerThanTheInputIsCutAndTheConnectionStays)
 {
     descriptor& d = *player("Ann").desc;
