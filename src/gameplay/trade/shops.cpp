@@ -197,6 +197,9 @@ void sell(character& ch, character& keeper, object& obj, int64_t price)
     if (surcharge)
         price = std::max<int64_t>(
             0, std::min({price + *surcharge, shop_price(keeper, obj, deal::buying) * 95 / 100, wealth_of(keeper)}));
+    // The keeper's coins would be lost on a purse that cannot hold them, and the object with them.
+    if (!purse_takes(ch.gold, price / SILVER_PER_GOLD) || !purse_takes(ch.silver, price % SILVER_PER_GOLD))
+        return text_to_char("You can't do that.\n\r", ch);
     pay(keeper, ch, price);
     obj_from_char(obj);
 

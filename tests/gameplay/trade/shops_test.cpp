@@ -103,6 +103,23 @@ TEST_F(Shops, LargeSumsDoNotWrap)
     EXPECT_EQ(keeper->gold, INT_MAX);
 }
 
+TEST_F(Shops, ASaleThatAPurseCannotHoldIsRefused)
+{
+    keeper->gold = 1000;
+    object& sword = give(*ann, SWORD);
+    sword.cost = 1000;
+    ann->gold = INT_MAX - 7;
+    EXPECT_EQ(type(*ann, "sell sword"), "You can't do that.\n\r");
+    EXPECT_EQ(sword.carrier, ann);
+    EXPECT_EQ(ann->gold, INT_MAX - 7);
+    EXPECT_EQ(keeper->gold, 1000);
+
+    ann->gold = INT_MAX - 8;
+    EXPECT_THAT(type(*ann, "sell sword"), HasSubstr("for 0 silver and 8 gold pieces"));
+    EXPECT_EQ(ann->gold, INT_MAX);
+    EXPECT_EQ(keeper->gold, 992);
+}
+
 TEST_F(Shops, AWandIsPricedByItsCharges)
 {
     new_object_type(20000, "wand", ITEM_WAND).cost = 100;
