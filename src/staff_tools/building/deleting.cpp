@@ -103,20 +103,30 @@ private:
     bool after_belonging_ = false;
 };
 
-// The prototype is out of its table by then, so that a program set off by an extraction finds no such number. It may
-// still make a copy from one that it reaches, by buying it, say: such copies go in later rounds, in which no mobile's
-// act program runs. A copy that lies inside another is counted, and goes along with it.
-int extract_copies(obj_index& prototype)
+// Repeats `round` for as long as `remains` holds. A program that a round sets off may bring back what it took away, so
+// the rounds go on until nothing comes back; after the first, no mobile's act program runs.
+void repeat_until_gone(auto remains, auto round)
 {
     std::optional<act_trigger_pause> no_triggers;
-    int count = 0;
-    while (!prototype.instances.empty()) {
-        count += prototype.instances.size();
-        for (object& obj : prototype.instances)
-            extract_obj(obj);
+    while (remains()) {
+        round();
         if (!no_triggers)
             no_triggers.emplace();
     }
+}
+
+// The prototype is out of its table by then, so that a program set off by an extraction finds no such number. It may
+// still make a copy from one that it reaches, by buying it, say: such copies go in later rounds. A copy that lies
+// inside another is counted, and goes along with it.
+int extract_copies(obj_index& prototype)
+{
+    int count = 0;
+    repeat_until_gone([&] { return !prototype.instances.empty(); },
+                      [&] {
+                          count += prototype.instances.size();
+                          for (object& obj : prototype.instances)
+                              extract_obj(obj);
+                      });
     return count;
 }
 
@@ -124,16 +134,14 @@ int extract_copies(obj_index& prototype)
 int extract_copies(const mob_index& prototype)
 {
     const auto is_copy = [&](const character& mob) { return mob.mob_index == &prototype; };
-    std::optional<act_trigger_pause> no_triggers;
     int count = 0;
-    while (const int found = char_list.count_if(is_copy)) {
-        count += found;
-        for (character& mob : char_list)
-            if (is_copy(mob))
-                extract_char(mob, true);
-        if (!no_triggers)
-            no_triggers.emplace();
-    }
+    repeat_until_gone([&] { return char_list.count_if(is_copy) > 0; },
+                      [&] {
+                          count += char_list.count_if(is_copy);
+                          for (character& mob : char_list)
+                              if (is_copy(mob))
+                                  extract_char(mob, true);
+                      });
     return count;
 }
 
@@ -145,23 +153,21 @@ void move_out(character& ch, int refuge, std::string_view why)
 }
 
 // Answers how many mobiles were extracted. The room is out of its table by then, but a program set off by an
-// extraction may still load into the room of its owner, or bring back someone whom it names: the room is emptied
-// again until it stays empty, with no mobile's act program running after the first time.
+// extraction may still load into the room of its owner, or bring back someone whom it names.
 int evacuate(room_index& room)
 {
-    std::optional<act_trigger_pause> no_triggers;
     int mobiles = 0;
-    while (!room.characters.empty()) {
-        mobiles += room.characters.count_if(is_npc);
-        for (character& occupant : room.characters) {
-            if (is_npc(occupant))
-                extract_char(occupant, true);
-            else
-                move_out(occupant, ROOM_VNUM_ALTAR, "This room is being deleted. Moving you somewhere safe.\n\r");
-        }
-        if (!no_triggers)
-            no_triggers.emplace();
-    }
+    repeat_until_gone([&] { return !room.characters.empty(); },
+                      [&] {
+                          mobiles += room.characters.count_if(is_npc);
+                          for (character& occupant : room.characters) {
+                              if (is_npc(occupant))
+                                  extract_char(occupant, true);
+                              else
+                                  move_out(occupant, ROOM_VNUM_ALTAR,
+                                           "This room is being deleted. Moving you somewhere safe.\n\r");
+                          }
+                      });
 
     // Those who are still logging in know their room, but have not entered it.
     for (descriptor& d : descriptor_list)
