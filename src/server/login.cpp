@@ -6,6 +6,7 @@
 #include "core/net/password_checks.hpp"
 #include "core/storage/area_list.hpp"
 #include "core/storage/player_file.hpp"
+#include "core/world/vnums.hpp"
 #include "gameplay/information/help.hpp"
 #include "mechanics/progression/remort.hpp"
 #include "server/arrival.hpp"
@@ -74,6 +75,9 @@ bool reconnect_character(descriptor& d, character* ch)
     d.connected = CONN_PLAYING;
     ch->desc = &d;
     ch->timer = 0;
+    // One that staff pulled into the game belongs back home only until it is played: from now on it is where it stands.
+    if (ch->in_room && ch->in_room->vnum != ROOM_VNUM_VOID)
+        ch->pre_void_room = nullptr;
 
     text_to_char("Reconnecting. Type replay to see missed tells.\n\r", *ch);
     log_format("%s@%s reconnected.", ch->name, d.host);

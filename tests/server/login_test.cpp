@@ -4,6 +4,7 @@
 #include "core/storage/paths.hpp"
 #include "core/storage/player_file.hpp"
 #include "core/world/group_table.hpp"
+#include "mechanics/progression/character_tick.hpp"
 #include "platform/password.hpp"
 #include "server/game_loop.hpp"
 #include "server/hot_restart.hpp"
@@ -462,6 +463,21 @@ TEST_F(Login, ALinkDeadCharacterIsTakenUpEvenBeforeItsFirstSave)
     descriptor& d = connect();
     EXPECT_THAT(dial(d, {"n", "Ann", "secret"}), HasSubstr("Reconnecting. Type replay to see missed tells."));
     EXPECT_EQ(playing_character(d), &ann);
+}
+
+// Staff pulled Ann from her file in the cellar into the garden; once she is played, she is where she stands.
+TEST_F(Login, APulledCharacterWhoIsTakenUpIdlesAndIsSavedWhereItPlays)
+{
+    file_ann("Room 3003");
+    type(immortal("Imm", GARDEN), "pload ann");
+    character& ann = log_in();
+    ASSERT_EQ(ann.in_room, &room(GARDEN));
+
+    repeat(12, character_tick);
+    EXPECT_EQ(ann.in_room->vnum, ROOM_VNUM_VOID);
+    drop_link(ann);
+    ASSERT_TRUE(save_char_obj(ann));
+    EXPECT_THAT(read_game_file("player/Ann"), HasSubstr("Room 3002\n"));
 }
 
 TEST_F(Login, ASecondConnectionCanTakeOver)
