@@ -80,8 +80,10 @@ void release_element(character& ch, character& victim, object& weapon, const ele
     if (fight.ended())
         return;
 
+    // A program set off by the blow may kill the wielder, who then draws nothing from it.
+    const life_watch wielder{ch};
     damage(ch, victim, amount, sn_reserved, element.damage_class, false);
-    if (element.flag == WTYPE_VAMPIRIC)
+    if (element.flag == WTYPE_VAMPIRIC && !wielder.ended())
         add_saturating(ch.hp, amount / 2);
 }
 

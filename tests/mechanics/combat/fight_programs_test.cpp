@@ -2,6 +2,7 @@
 #include "mechanics/combat/damage.hpp"
 #include "mechanics/combat/fight_state.hpp"
 #include "mechanics/combat/rounds.hpp"
+#include "mechanics/combat/weapon_effects.hpp"
 #include "mechanics/specials/mobile_activity.hpp"
 #include "scripting/script_test.hpp"
 #include "support/world_checks.hpp"
@@ -75,6 +76,21 @@ TEST_F(FightPrograms, ADeathProgramMayTakeTheKillerAlong)
     EXPECT_TRUE(blast(mobile(RAT), mobile(GUARD)));
     EXPECT_EQ(corpses(ITEM_NPC_CORPSE), 3);
     EXPECT_EQ(room(HALL).characters.size(), 1);
+}
+
+TEST_F(FightPrograms, AWielderKilledByTheDeathOfItsVictimDrawsNoLifeFromTheBlow)
+{
+    bind(*guard, TRIGGER_DEATH, "101", "mob damage $n 5000 5000 kill");
+    object& sword = wear(*ann, SWORD, WEAR_LOC_WIELDED);
+    sword.level = 1000;
+    set_bit(sword.value[4], WTYPE_VAMPIRIC);
+    set_fighting(*ann, *guard);
+    guard->hp = -10;
+
+    apply_weapon_effects(*ann, *guard, sword);
+    EXPECT_EQ(corpses(ITEM_NPC_CORPSE), 1);
+    EXPECT_EQ(corpses(ITEM_PC_CORPSE), 1);
+    EXPECT_EQ(ann->hp, 1);
 }
 
 TEST_F(FightPrograms, ADeathCryIsHeardByTheRoomNextDoor)
