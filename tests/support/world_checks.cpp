@@ -2,6 +2,8 @@
 
 #include "core/core.hpp"
 #include "gameplay/trade/auction.hpp"
+#include "scripting/program_runner.hpp"
+#include "scripting/sleeping_programs.hpp"
 
 #include <map>
 
@@ -109,6 +111,10 @@ private:
         for (const character& ch : char_list)
             if (ch.mob_index)
                 ++mobiles[ch.mob_index];
+        require(mobile_count == char_list.count_if(is_npc), "the world", "miscounts its mobiles");
+        // Between commands, no program runs but those that sleep, and each of them holds its unit.
+        const int sleeping = sleeping_prog_list.count_if([](const sleeping_prog& sleeper) { return !sleeper.resumed; });
+        require(prog_call_level == sleeping, "the world", "miscounts the programs in progress");
         mob_index_hash.for_each([&](const mob_index& prototype) {
             require(prototype.active == mobiles[&prototype], prototype.name, "miscounts its mobiles");
         });
