@@ -41,11 +41,7 @@ character* named_player(character& ch, std::string_view name)
 
 bool strike_from_roster(const character& ch)
 {
-    guild& row = get_guild(ch.clan);
-    guild_member* entry = member_find(row, ch.name);
-    if (entry)
-        member_remove(row, *entry);
-    return entry != nullptr;
+    return strike_from_roster(ch.clan, ch.name);
 }
 
 void expel(character& ch, character& target)

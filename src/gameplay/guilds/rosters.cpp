@@ -26,6 +26,15 @@ void member_remove(guild& row, guild_member& member)
     recycle_guild_member(member);
 }
 
+bool strike_from_roster(int clan, std::string_view name)
+{
+    guild& row = get_guild(clan);
+    guild_member* entry = member_find(row, name);
+    if (entry)
+        member_remove(row, *entry);
+    return entry != nullptr;
+}
+
 void refresh_roster_entry(const character& ch)
 {
     if (!is_in_guild(ch))

@@ -5,6 +5,7 @@
 #include "core/storage/files.hpp"
 #include "core/storage/paths.hpp"
 #include "core/storage/player_file.hpp"
+#include "gameplay/guilds/rosters.hpp"
 #include "gameplay/information/toggles.hpp"
 #include "gameplay/talk/broadcasts.hpp"
 #include "gameplay/trade/auction.hpp"
@@ -128,12 +129,17 @@ void do_delete(character& ch, std::string_view argument)
     if (const std::string_view refusal = quit_refusal(ch); !refusal.empty())
         return text_to_char(refusal, ch);
 
-    const std::string path = player_file_path(ch.name);
+    const std::string name = ch.name.str();
+    const int clan = ch.clan;
+    const std::string path = player_file_path(name);
     wiznet_broadcast("$N turns $Mself into line noise.", &ch, nullptr, {}, {}, 0);
     clear_fighting(ch, true);
     do_quit(ch, "");
-    if (!ch.valid)
-        remove_file(path);
+    if (ch.valid)
+        return;
+    remove_file(path);
+    // Nobody is left to be listed, and no command could take a name off the roster for someone not in the game.
+    strike_from_roster(clan, name);
 }
 
 void do_delet(character& ch, std::string_view)

@@ -262,3 +262,24 @@ TEST_F(Guilds, TheRosterShowsOnlyAVisiblePlayerOfThatVeryNameAsOnline)
                                              HasSubstr("Anna [ 10] is a:\t            Egg      \t(ONLINE)")));
     EXPECT_THAT(type(immortal("Odo"), "members owls"), HasSubstr("the Owls Members:"));
 }
+
+// A deleted character is in no game to be expelled from, so the roster must let go of it by itself.
+TEST_F(Guilds, ACharacterThatDeletesItselfLeavesTheRosterAndAQuitterStays)
+{
+    auto& ann = leader("Ann", OWLS);
+    auto& bob = member("Bob", OWLS);
+    member("Cy", FOXES);
+    for (character* ch : {&ann, &bob}) {
+        type(*ch, "save");
+        type(*ch, "delete");
+    }
+    type(ann, "delete");
+    type(bob, "quit");
+    ASSERT_FALSE(ann.valid);
+    ASSERT_TRUE(save_guilds());
+
+    EXPECT_EQ(member_find(guild_table[OWLS], "Ann"), nullptr);
+    const std::string saved = read_game_file("data/guild.dat");
+    EXPECT_THAT(saved, Not(HasSubstr("Ann~")));
+    EXPECT_THAT(saved, AllOf(HasSubstr("Memb 10 0 0 Bob~"), HasSubstr("Memb 10 0 0 Cy~")));
+}
