@@ -248,13 +248,22 @@ void read_room(character& ch, text_reader& file)
         ch.in_room = room_index_hash.find(ROOM_VNUM_VOID);
 }
 
-// A guild may have been renamed while the player was away. Its roster still tells.
+// A guild may have been renamed while the player was away. Its roster still tells, and is asked before a guild
+// whose name the old one only begins.
 void read_guild(character& ch, text_reader& file)
 {
-    ch.clan = guild_by_name(fread_string(file));
-    for (int number = 1; ch.clan == 0 && number < MAX_CLAN; ++number)
-        if (member_find(guild_table[number], ch.name))
-            ch.clan = number;
+    const shared_text name = fread_string(file);
+    const auto clan_where = [](auto&& fits) {
+        for (int number = 1; number < MAX_CLAN; ++number)
+            if (fits(guild_table[number]))
+                return number;
+        return 0;
+    };
+    ch.clan = clan_where([&](const guild& row) { return !name.empty() && same_text(name, row.name); });
+    if (ch.clan == 0)
+        ch.clan = clan_where([&](const guild& row) { return member_find(row, ch.name) != nullptr; });
+    if (ch.clan == 0)
+        ch.clan = guild_by_name(name);
 }
 
 void read_rankings(pcdata& data, text_reader& file)

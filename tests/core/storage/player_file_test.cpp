@@ -309,6 +309,23 @@ TEST_F(PlayerFile, AMemberOfARenamedGuildIsFoundOnItsRoster)
     guild_table[2].members.remove(member);
 }
 
+// The old name of a renamed guild may begin the name of another guild, which the player never joined.
+TEST_F(PlayerFile, TheRosterOfARenamedGuildComesBeforeAGuildThatTheOldNameBegins)
+{
+    guild_table[1].name = "Owlsbane";
+    guild_table[2].name = "Hawks";
+    guild_member member;
+    member.name = "Ann";
+    guild_table[2].members.push_front(member);
+
+    EXPECT_EQ(load_with("Clan Owls~").clan, 2);
+    EXPECT_EQ(load_with("Clan Owlsbane~").clan, 1);
+    guild_table[2].members.remove(member);
+    EXPECT_EQ(load_with("Clan Owl~").clan, 1);
+
+    guild_table[1].name = guild_table[2].name = "";
+}
+
 TEST_F(PlayerFile, ObjectsSurviveChangesToTheWorld)
 {
     new_object_type(AMULET, "mail", ITEM_ARMOR).new_format = false;
