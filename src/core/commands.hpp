@@ -21,6 +21,8 @@ struct command_entry {
 
 // The row that interpret_command would pick for this character's line; null for a social or an unknown word.
 const command_entry* command_for_line(const character& ch, std::string_view line);
+// The same for a line typed on a connection, which runs only after its player's prefix and alias.
+const command_entry* command_for_typed_line(const descriptor& d, std::string_view line);
 
 // Above 0 while a script is running. Builders write scripts, and a script can force anyone, so meanwhile nobody can run
 // a staff command, delete its character or make an alias, however many commands lie between the script and that line.

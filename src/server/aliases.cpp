@@ -1,5 +1,6 @@
 #include "server/aliases.hpp"
 
+#include "core/commands.hpp"
 #include "core/core.hpp"
 
 namespace {
@@ -27,16 +28,20 @@ int slot_of(const pcdata& data, std::string_view word)
     return NO_SLOT;
 }
 
-void apply_prefix(std::string& line, std::string_view prefix, const character& typist)
+// Without a typist, the line is only being looked at, and nobody is told anything.
+void apply_prefix(std::string& line, std::string_view prefix, const character* typist)
 {
     if (prefix.empty() || is_prefix("prefix", line))
         return;
-    if (prefix.size() + line.size() > PREFIXED_LINE_LIMIT)
-        return text_to_char("Line to long, prefix not processed.\r\n", typist);
+    if (prefix.size() + line.size() > PREFIXED_LINE_LIMIT) {
+        if (typist)
+            text_to_char("Line to long, prefix not processed.\r\n", *typist);
+        return;
+    }
     line = format_text("%s %s", prefix, line);
 }
 
-void apply_alias(std::string& line, const pcdata& data, const character& typist)
+void apply_alias(std::string& line, const pcdata& data, const character* typist)
 {
     if (data.alias.front().empty() || is_prefix("alias", line) || is_prefix("una", line) || is_prefix("prefix", line))
         return;
@@ -50,7 +55,8 @@ void apply_alias(std::string& line, const pcdata& data, const character& typist)
 
     line = format_text("%s %s", data.alias_sub[slot], rest);
     if (line.size() > SUBSTITUTED_LINE_LIMIT) {
-        text_to_char("Alias substitution too long. Truncated.\r\n", typist);
+        if (typist)
+            text_to_char("Alias substitution too long. Truncated.\r\n", *typist);
         line.resize(SUBSTITUTED_LINE_LIMIT);
     }
 }
@@ -91,6 +97,16 @@ void define_alias(const character& ch, pcdata& data, std::string_view word, std:
     format_to_char(ch, "%s is now aliased to '%s'.\n\r", word, substitution);
 }
 
+std::string substituted_line(const descriptor& d, std::string_view line, const character* typist)
+{
+    const character& own = *own_character(d);
+    std::string command{line};
+    apply_prefix(command, own.prefix, typist);
+    if (own.pcdata)
+        apply_alias(command, *own.pcdata, typist);
+    return command;
+}
+
 bool is_reserved(std::string_view word)
 {
     // The player file holds an alias as a bare word.
@@ -107,11 +123,12 @@ void substitute_alias(descriptor& d, std::string_view line)
     if (own.prefix.empty() && (!own.pcdata || own.pcdata->alias.front().empty()))
         return interpret_command(*d.ch, line);
 
-    std::string command{line};
-    apply_prefix(command, own.prefix, *d.ch);
-    if (own.pcdata)
-        apply_alias(command, *own.pcdata, *d.ch);
-    interpret_command(*d.ch, command);
+    interpret_command(*d.ch, substituted_line(d, line, d.ch));
+}
+
+const command_entry* command_for_typed_line(const descriptor& d, std::string_view line)
+{
+    return d.ch ? command_for_line(*d.ch, substituted_line(d, line, nullptr)) : nullptr;
 }
 
 void do_alia(character& ch, std::string_view)

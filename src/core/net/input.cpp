@@ -176,7 +176,7 @@ void report_spam(descriptor& d, character& ch)
     const int trust = effective_trust(ch);
     wiznet_broadcast("Spam spam spam $N spam spam spam spam spam!", &ch, nullptr, WIZNET_SPAM, {}, trust);
 
-    const command_entry* command = command_for_line(ch, d.last_line);
+    const command_entry* command = command_for_typed_line(d, d.last_line);
     if (!command || command->log != COMMAND_LOG_NEVER)
         wiznet_broadcast(act_format("%s", d.last_line), &ch, nullptr, WIZNET_SPAM, {}, trust);
 }

@@ -80,8 +80,13 @@ TEST_F(Input, TheTwentySixthEqualLineBecomesQuit)
     EXPECT_THAT(heard(d), HasSubstr("PUT A LID ON IT"));
     EXPECT_THAT(heard(ivo), AllOf(HasSubstr("spam Ann spam"), HasSubstr("Say $t")));
 
-    EXPECT_EQ(lines_from(d, repeated("pass secret other\n", 26)).back(), "quit");
-    EXPECT_THAT(heard(ivo), AllOf(HasSubstr("spam Ann spam"), Not(HasSubstr("secret"))));
+    // Through an alias as well: the line is judged by the command it runs.
+    d.ch->pcdata->alias[0] = "pw";
+    d.ch->pcdata->alias_sub[0] = "password";
+    for (const std::string& line : {"pass secret other"s, "pw secret other"s}) {
+        EXPECT_EQ(lines_from(d, repeated(line + "\n", 26)).back(), "quit") << line;
+        EXPECT_THAT(heard(ivo), AllOf(HasSubstr("spam Ann spam"), Not(HasSubstr("secret")))) << line;
+    }
 }
 
 TEST_F(Input, ASpeedwalkGoesBeforeWhatIsTyped)
