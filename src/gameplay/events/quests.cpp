@@ -166,6 +166,8 @@ struct quest_reward {
 void pay_reward(const quest_visit& visit, quest_reward reward)
 {
     character& ch = visit.ch;
+    // Ended before the sayings, which a program may answer by having the player complete it again.
+    end_quest(ch, WAIT_AFTER_SUCCESS);
     visit.say("Congratulations on completing your quest!");
     visit.say("As a reward, I am giving you %d quest points, and %d gold.", reward.points, reward.gold);
     if (!ch.valid)
@@ -176,7 +178,6 @@ void pay_reward(const quest_visit& visit, quest_reward reward)
         format_to_char(ch, "You gain %d practices!\n\r", practices);
         add_saturating(ch.practice, practices);
     }
-    end_quest(ch, WAIT_AFTER_SUCCESS);
     add_saturating(ch.gold, reward.gold);
     award_quest_points(ch, reward.points);
 }

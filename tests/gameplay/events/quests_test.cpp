@@ -2,6 +2,7 @@
 #include "mechanics/combat/damage.hpp"
 #include "mechanics/specials/specials.hpp"
 #include "support/game_test.hpp"
+#include "support/programs.hpp"
 
 namespace {
 
@@ -79,6 +80,22 @@ TEST_F(Quests, AKillQuestPaysOnceTheTargetIsDead)
     EXPECT_THAT(type(*ann, "quest request"), HasSubstr("let someone else have a chance"));
     wait_minutes(5);
     EXPECT_THAT(heard(*ann), HasSubstr("You may now quest again."));
+}
+
+// A program that hears the reward announced may send the player back to the questmaster at once.
+TEST_F(Quests, AKillQuestPaysOnlyOnceWhenAProgramAsksAgainDuringTheReward)
+{
+    bind_program(*mobile(RAT).mob_index, TRIGGER_ACT, "Congratulations", "mob force Ann quest complete");
+    request(&character::quest_mob);
+    ann->quest_mob = QUEST_TARGET_KILLED;
+
+    const std::string answer = type(*ann, "quest complete");
+    EXPECT_THAT(answer, HasSubstr("As a reward, I am giving you"));
+    EXPECT_THAT(answer, HasSubstr("But you didn't complete your quest in time!"));
+    EXPECT_TRUE(is_between(ann->quest_points, 15, 25));
+    EXPECT_TRUE(is_between(ann->gold, 100, 300));
+    EXPECT_EQ(ann->pcdata->gstats[GSTAT_QCOMPLETE], 1);
+    EXPECT_EQ(ann->quest_next, 5);
 }
 
 TEST_F(Quests, AnObjectQuestPaysForTheTreasure)
