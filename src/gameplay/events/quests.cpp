@@ -191,9 +191,13 @@ void complete_kill_quest(const quest_visit& visit)
 void complete_object_quest(const quest_visit& visit, object& treasure)
 {
     const quest_reward reward{.gold = random_range(1000, 2000), .points = random_range(25, 30)};
+    // As with the reward, the quest is over before anyone sees the treasure change hands.
+    end_quest(visit.ch, WAIT_AFTER_SUCCESS);
+    const ref<object> handed{treasure};
     visit.show("You hand $p to $N.", TO_ACTOR, &treasure);
     visit.show("$n hands $p to $N.", TO_ROOM, &treasure);
-    extract_obj(treasure);
+    if (object* still_there = handed)
+        extract_obj(*still_there);
     pay_reward(visit, reward);
 }
 

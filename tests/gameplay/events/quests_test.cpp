@@ -98,6 +98,21 @@ TEST_F(Quests, AKillQuestPaysOnlyOnceWhenAProgramAsksAgainDuringTheReward)
     EXPECT_EQ(ann->quest_next, 5);
 }
 
+TEST_F(Quests, AnObjectQuestPaysOnlyOnceWhenAProgramAsksAgainAsTheTreasureIsHandedOver)
+{
+    stock_treasures();
+    bind_program(*mobile(RAT).mob_index, TRIGGER_ACT, "hands", "mob force Ann quest complete");
+    request(&character::quest_obj);
+    obj_into_char(*create_object(get_obj_index(ann->quest_obj), 0), *ann);
+
+    const std::string answer = type(*ann, "quest complete");
+    EXPECT_THAT(answer, HasSubstr("You hand a sceptre to a guard."));
+    EXPECT_THAT(answer, HasSubstr("But you didn't complete your quest in time!"));
+    EXPECT_TRUE(is_between(ann->quest_points, 25, 30));
+    EXPECT_TRUE(is_between(ann->gold, 1000, 2000));
+    EXPECT_TRUE(ann->carrying.empty());
+}
+
 TEST_F(Quests, AnObjectQuestPaysForTheTreasure)
 {
     stock_treasures();
