@@ -119,6 +119,18 @@ admission_of_name admit(descriptor& d, const std::string& name)
     return {admission::refused, in_world};
 }
 
+// A client that sent its name and password along with the colour answer has the password hashed from this pass on,
+// against what the file of that name holds. The name's line checks it again as it asks for the password, against the
+// character as it is by then, and keeps this hash only when it is of the same text against the same stored password.
+void check_password_ahead(descriptor& d)
+{
+    const std::vector<std::string> lines = waiting_lines(d, 2);
+    if (lines.size() < 2)
+        return;
+    if (const std::optional<std::string> stored = password_on_file(capitalize_first(skip_spaces(lines[0]))))
+        check_waiting_password(d, skip_spaces(lines[1]), *stored);
+}
+
 void take_colour_answer(descriptor& d, std::string_view line)
 {
     const char answer = line.empty() ? 'y' : answer_letter(line);
@@ -132,6 +144,7 @@ void take_colour_answer(descriptor& d, std::string_view line)
 
     const std::string_view greeting = greeting_text();
     text_to_descriptor(greeting.substr(greeting.starts_with('.') ? 1 : 0), d);
+    check_password_ahead(d);
 }
 
 void offer_new_name(descriptor& d)
@@ -151,8 +164,8 @@ void offer_new_name(descriptor& d)
 void ask_password(descriptor& d)
 {
     ask(d, "Password: ", CONN_ASK_PASSWORD);
-    if (const std::optional<std::string> line = waiting_line(d))
-        check_waiting_password(d, skip_spaces(*line), d.ch->pcdata->password);
+    if (const std::vector<std::string> lines = waiting_lines(d, 1); !lines.empty())
+        check_waiting_password(d, skip_spaces(lines.front()), d.ch->pcdata->password);
 }
 
 void take_name(descriptor& d, std::string_view line)

@@ -410,6 +410,38 @@ TEST_F(Login, APasswordSentAheadMeetsTheCharacterAsItIsWhenItsLineIsTaken)
     }
 }
 
+// Sent along with the colour answer, the name and password are checked against the file as it is then; the lines, when
+// they are taken, check against the character as it is by that time.
+TEST_F(Login, APasswordSentWithTheColourAnswerMeetsTheCharacterAsItIsWhenItsLineIsTaken)
+{
+    const struct {
+        const char* sent;
+        const char* password_by_the_name;
+        const char* taken;
+        bool let_in;
+    } rows[] = {
+        {"secret", "secret", "secret", true},   {"wrong", "secret", "wrong", false},
+        {"secret", "changed", "secret", false}, {"changed", "changed", "changed", true},
+        {"secret", "secret", "wrong", false},   {"wrong", "secret", "secret", true},
+    };
+    for (const auto& [sent, password_by_the_name, taken, let_in] : rows) {
+        file_ann();
+        descriptor& d = connect();
+        d.inbuf = format_text("Ann\n%s\n", sent);
+        ASSERT_THAT(type(d, "n"), HasSubstr("Ansi disabled!"));
+
+        file_ann(format_text("Pass %s~", password_by_the_name));
+        pulses(1);
+        ASSERT_EQ(d.connected, CONN_ASK_PASSWORD);
+        d.inbuf = format_text("%s\n", taken);
+        pulses(1);
+        wait_for_password_answers();
+        EXPECT_THAT(heard(d), HasSubstr(let_in ? "The message of the day." : "Wrong password."))
+            << sent << ", " << password_by_the_name << ", " << taken;
+        close_socket(d);
+    }
+}
+
 // While the password is hashed, the character may quit on another connection; he comes back as he left.
 TEST_F(Login, APasswordAnsweredLateMeetsTheCharacterAsItIsThen)
 {

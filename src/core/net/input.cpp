@@ -210,16 +210,26 @@ bool awaits_password(const descriptor& d)
     return d.connected == CONN_ASK_PASSWORD || d.connected == CONN_NEW_PASSWORD || d.connected == CONN_CONFIRM_PASSWORD;
 }
 
-std::optional<std::string> waiting_line(const descriptor& d)
+std::vector<std::string> waiting_lines(const descriptor& d, std::size_t most)
 {
-    const std::size_t length = find_line_end(d.inbuf);
-    // Shorter than the limit as sent, it is shorter as typed, and so it cannot be cut with a message.
-    if (!d.run_buffer.empty() || length == d.inbuf.npos || length >= LINE_LIMIT)
-        return std::nullopt;
+    std::vector<std::string> lines;
+    if (!d.run_buffer.empty())
+        return lines;
 
-    std::string line;
-    type_all(line, std::string_view{d.inbuf}.substr(0, length));
-    return line.empty() ? std::string{EMPTY_LINE} : line;
+    const std::string_view input = d.inbuf;
+    for (std::size_t start = 0; start != input.npos && lines.size() < most; start = skip_line_ends(input, start)) {
+        const std::size_t length = find_line_end(input.substr(start));
+        // Shorter than the limit as sent, it is shorter as typed, and so it cannot be cut with a message.
+        if (length == input.npos || length >= LINE_LIMIT)
+            break;
+
+        std::string& line = lines.emplace_back();
+        type_all(line, input.substr(start, length));
+        if (line.empty())
+            line = EMPTY_LINE;
+        start += length;
+    }
+    return lines;
 }
 
 bool read_from_descriptor(descriptor& d)

@@ -124,6 +124,9 @@ void check_password(character& ch, std::string_view typed, std::string_view stor
 
 void check_waiting_password(descriptor& d, std::string_view typed, std::string_view stored)
 {
+    const auto under_way = std::ranges::find(early_checks, &d, [](const early_check& check) { return check.d.get(); });
+    if (under_way != early_checks.end() && under_way->typed == typed && under_way->stored == stored)
+        return;
     if (const std::optional<early_check> earlier = take_early_check(&d))
         hashing_threads().withdraw(earlier->ticket);
     const platform::password_ticket ticket = hand_over({std::string{typed}, std::string{stored}, std::nullopt});

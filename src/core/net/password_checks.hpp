@@ -17,7 +17,8 @@ void check_password(character& ch, std::string_view typed, std::string_view stor
 
 // Checks a password that is still waiting in the connection's input, so that its hash is under way by the time its
 // line is taken. That line's `check_password` takes the answer up when it checks the same text against the same
-// stored password, and otherwise asks again; the answer counts from then on, as if asked there.
+// stored password, and otherwise asks again; the answer counts from then on, as if asked there. A check of the same
+// text against the same stored password that is already under way for the connection is kept.
 void check_waiting_password(descriptor& d, std::string_view typed, std::string_view stored);
 
 // Hashes a new password. Its answer always counts as a match.

@@ -220,6 +220,27 @@ std::string player_file_path(std::string_view name)
     return PLAYER_FOLDER / capitalize_word(name);
 }
 
+std::optional<std::string> password_on_file(std::string_view name)
+{
+    if (!is_well_spelled(name))
+        return std::nullopt;
+    const std::optional<std::string> content = read_file(player_file_path(name));
+    if (!content)
+        return std::nullopt;
+
+    // The first line of the key, as the player's record is written before anything else; a text of the record's that
+    // happens to hold such a line only makes the guess wrong.
+    constexpr std::string_view KEY = "\nPass ";
+    const std::size_t key = content->find(KEY);
+    if (key == content->npos)
+        return std::nullopt;
+    const std::size_t start = content->find_first_not_of(' ', key + KEY.size());
+    const std::size_t end = content->find_first_of("~\n\r", start);
+    if (end == content->npos || (*content)[end] != '~')
+        return std::nullopt;
+    return content->substr(start, end - start);
+}
+
 std::string remort_file_name(std::string_view name)
 {
     return capitalize_word(name).append(REMORT_SUFFIX);

@@ -4,6 +4,7 @@
 
 class file_batch;
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ std::vector<std::string> autosave_players(const std::vector<character*>& players
 std::vector<std::string> save_all_players();
 // Adds their files to a batch of the caller's instead; answers those that could not be added.
 std::vector<std::string> add_all_players(file_batch& batch);
+
+// The password that the file of that name holds, read without loading the character or logging anything: a guess
+// made before the dialogue reaches the name, which loads the file again. None for a name that could not be a file's,
+// and without a file or a password in it.
+std::optional<std::string> password_on_file(std::string_view name);
 
 enum class load_result { no_such_player, loaded, damaged };
 

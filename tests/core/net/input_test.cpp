@@ -57,6 +57,27 @@ TEST_F(Input, BytesAreCutIntoPrintableLines)
     EXPECT_EQ(heard(d), "");
 }
 
+// A dialogue may look ahead at the lines that wait; it must see them as they will be taken.
+TEST_F(Input, TheLinesWaitingAreTheOnesTakenNext)
+{
+    descriptor& d = connect();
+    for (const auto& [bytes, expected] : std::vector<std::pair<std::string, lines>>{
+             {"n\r\n\r\nAnn\n\rsecret\nmore\n", {"n", "Ann", "secret"}},
+             {"a\bb\x01\n\n\x02\nrest", {"b", " "}},
+             {std::string(253, 'a') + "\nnext\n", {std::string(253, 'a'), "next"}},
+             {"short\n" + std::string(300, 'b') + "\nafter\n", {"short"}},
+             {"unfinished", {}},
+         }) {
+        d.inbuf = bytes;
+        const lines waiting = waiting_lines(d, 3);
+        EXPECT_EQ(waiting, expected) << bytes;
+        lines taken = lines_from(d, "");
+        taken.resize(std::min(taken.size(), waiting.size()));
+        EXPECT_EQ(taken, waiting) << bytes;
+        heard(d);
+    }
+}
+
 TEST_F(Input, PasswordsAreNeitherRememberedNorRepeated)
 {
     descriptor& d = connect();

@@ -251,3 +251,22 @@ TEST_F(ThreadsPasswords, APasswordSentAheadIsHashedBeforeItsLineIsTaken)
     run_game_pass();
     EXPECT_EQ(ann.connected, CONN_READ_MOTD);
 }
+
+// Sent along with the colour answer, the name and the password have the hash under way from that pass on; the name's
+// pass keeps it, and the password's pass takes its answer.
+TEST_F(ThreadsPasswords, APasswordSentWithTheColourAnswerIsHashedFromThatPass)
+{
+    hold_password_answers(false);
+    write_game_file("player/Ann", format_text("#PLAYER\nName Ann~\nVers 6\nLevl 5\nPass %s~\nEnd\n#END\n",
+                                              *platform::hash_password("secret")));
+    descriptor& ann = connect();
+    ann.inbuf = "n\nAnn\nsecret\n";
+    run_game_pass();
+    ASSERT_EQ(ann.connected, CONN_ASK_NAME);
+
+    wait_for_password_answers();
+    for (const connection_state reached : {CONN_ASK_PASSWORD, CONN_ASK_PASSWORD, CONN_READ_MOTD}) {
+        run_game_pass();
+        EXPECT_EQ(ann.connected, reached);
+    }
+}
