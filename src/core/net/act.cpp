@@ -57,6 +57,12 @@ std::string undouble_dollars(std::string_view format)
     return text.append(format);
 }
 
+// The count spares a walk of the room the mobiles' prototypes while no mobile anywhere has an act program.
+bool mobiles_may_hear()
+{
+    return act_triggers_on && mobiles_listen_for_act();
+}
+
 // One call of `act` on its way to its readers. It holds its arguments by reference, so it lives only as long as the
 // call that made it.
 class message {
@@ -164,9 +170,6 @@ private:
         return code == 'p' || code == 't' ? first_ : actor_as_subject_;
     }
 
-    // The count spares a walk of the room the mobiles' prototypes while no mobile anywhere has an act program.
-    static bool mobiles_may_hear() { return act_triggers_on && mobiles_listen_for_act(); }
-
     void offer_to_mobile(character& mob)
     {
         if (!mobiles_may_hear() || !has_trigger(mob, TRIGGER_ACT))
@@ -214,9 +217,28 @@ void relay_to_viewers(message& news, const room_index& room)
                 news.relay_to(*viewing_room);
 }
 
+// True when the walk of the occupants would tell nobody anything: all but those left out are mobiles, and no mobile
+// has a connection or listens. Nothing of an occupant is read to find it, as each record is likely cold.
+bool only_unheard_mobiles(const room_index& room, const character* except, const character* also_except)
+{
+    if (switched_from::anyone_switched() || mobiles_may_hear())
+        return false;
+    int players_told = room.characters.size() - room.mobiles.size();
+    const auto leave_out = [&](const character* left_out) {
+        if (left_out && left_out->in_room == &room && is_player(*left_out))
+            --players_told;
+    };
+    leave_out(except);
+    if (also_except != except)
+        leave_out(also_except);
+    return players_told == 0;
+}
+
 void tell_occupants(message& news, const room_index& room, int min_position, const character* except = nullptr,
                     const character* also_except = nullptr)
 {
+    if (only_unheard_mobiles(room, except, also_except))
+        return;
     for (character& reader : room.characters) {
         if (news.stopped())
             return;

@@ -18,7 +18,8 @@ void end_snooping(const descriptor& d)
             other.snooper = nullptr;
 }
 
-void detach(character*& ch, const descriptor& d)
+// The connection's character or its own one while switched.
+void detach(auto& ch, const descriptor& d)
 {
     if (ch && ch->desc == &d)
         ch->desc = nullptr;

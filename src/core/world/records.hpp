@@ -557,6 +557,33 @@ struct banded_prompt_memo {
     std::array<char, 144> text;
 };
 
+// An immortal's own character while the connection is switched into a mobile; null otherwise. The world counts the
+// connections that are switched: while none is, no mobile has a connection, and a room's mobiles need not be looked
+// at to know that none of them reads what the room is told.
+class switched_from {
+public:
+    switched_from() = default;
+    switched_from(const switched_from& other) { *this = other.own_; }
+    ~switched_from() { *this = nullptr; }
+
+    switched_from& operator=(const switched_from& other) { return *this = other.own_; }
+    switched_from& operator=(character* own)
+    {
+        switched_ += static_cast<int>(own != nullptr) - static_cast<int>(own_ != nullptr);
+        own_ = own;
+        return *this;
+    }
+
+    operator character*() const { return own_; }
+    character* operator->() const { return own_; }
+
+    static bool anyone_switched() { return switched_ > 0; }
+
+private:
+    character* own_ = nullptr;
+    inline static int switched_ = 0;
+};
+
 // One network connection. Every pass walks all of them several times, and each walk reads only a few fields of each:
 // those come first, so that the record's first line holds what tells a walk whether to look further (its validity,
 // links, socket, state, character and flags), the next its input and the one after its output. The record starts a
@@ -575,7 +602,7 @@ struct alignas(CACHE_LINE) descriptor : pooled, list_node<> {
     std::string command_line; // the line of this pass
 
     std::string outbuf;
-    character* original = nullptr; // an immortal's own character while switched
+    switched_from original;
     descriptor* snooper = nullptr;
     shared_text* edit_string = nullptr; // the field open in the line editor
     edit_mode editor = EDIT_NONE;

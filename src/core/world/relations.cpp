@@ -294,9 +294,11 @@ void obj_from_room(object& obj)
     if (!obj.in_room)
         return log_bug("obj_from_room: NULL.");
 
-    for (character& ch : obj.in_room->characters)
-        if (ch.furniture == &obj)
-            ch.furniture = nullptr;
+    // While nobody anywhere is on anything, nobody here is on this: the occupants' records, likely cold, go unread.
+    if (furniture_link::anyone_seated())
+        for (character& ch : obj.in_room->characters)
+            if (ch.furniture == &obj)
+                ch.furniture = nullptr;
     if (!obj.in_room->contents.remove(obj))
         return log_bug("Obj_from_room: obj not found.");
     obj.in_room = nullptr;
