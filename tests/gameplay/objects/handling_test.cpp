@@ -101,6 +101,14 @@ TEST_F(Taking, AnObjectIsInUseUntilItsUserGetsOffIt)
     EXPECT_EQ(type(*ann, "get bread"), "You get a loaf of bread.\n\r");
 }
 
+TEST_F(Taking, WhoeverUsesAnObjectThatLeavesTheFloorIsBackOnTheGround)
+{
+    object& bag = place(BAG);
+    bob->furniture = &bag;
+    extract_obj(bag);
+    EXPECT_EQ(bob->furniture, nullptr);
+}
+
 TEST_F(Taking, OnlyTheSingleFormPutsAnObjectAtTheWeightLimit)
 {
     give(*ann, BAG).value[3] = 3;
