@@ -106,7 +106,7 @@ private:
                     "forgets its prototype's programs");
         }
         require(acting_mobile_count == acting, "the world", "miscounts its acting mobiles");
-        require(!seated || furniture_link::anyone_seated(), "the world", "forgets that somebody sits");
+        require(!seated || furniture_link::anywhere(), "the world", "forgets that somebody sits");
         std::map<const mob_index*, int> mobiles;
         for (const character& ch : char_list)
             if (ch.mob_index)

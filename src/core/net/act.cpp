@@ -221,7 +221,7 @@ void relay_to_viewers(message& news, const room_index& room)
 // has a connection or listens. Nothing of an occupant is read to find it, as each record is likely cold.
 bool only_unheard_mobiles(const room_index& room, const character* except, const character* also_except)
 {
-    if (switched_from::anyone_switched() || mobiles_may_hear())
+    if (switched_from::anywhere() || mobiles_may_hear())
         return false;
     int players_told = room.characters.size() - room.mobiles.size();
     const auto leave_out = [&](const character* left_out) {

@@ -67,7 +67,7 @@ int obj_total_weight(const object& obj)
 
 int furniture_occupants(const object& obj)
 {
-    if (!obj.in_room || !furniture_link::anyone_seated())
+    if (!obj.in_room || !furniture_link::anywhere())
         return 0;
     return obj.in_room->characters.count_if([&](const character& ch) { return ch.furniture == &obj; });
 }

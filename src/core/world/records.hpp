@@ -72,31 +72,36 @@ private:
     character* target_ = nullptr;
 };
 
-// What a character sits, rests or sleeps on; null for the floor. The world counts the characters that are on
-// something, so that while none is, the question of who uses an object need not look at anybody.
-class furniture_link {
+// A pointer that the world counts while it is set, in every record that holds one of its kind, so that a walk that
+// only looks for records where it is set may be skipped while none is.
+template <class T, class Kind>
+class counted_link {
 public:
-    furniture_link() = default;
-    furniture_link(const furniture_link& other) { *this = other.target_; }
-    ~furniture_link() { *this = nullptr; }
+    counted_link() = default;
+    counted_link(const counted_link& other) { *this = other.target_; }
+    ~counted_link() { *this = nullptr; }
 
-    furniture_link& operator=(const furniture_link& other) { return *this = other.target_; }
-    furniture_link& operator=(object* target)
+    counted_link& operator=(const counted_link& other) { return *this = other.target_; }
+    counted_link& operator=(T* target)
     {
-        seated_ += static_cast<int>(target != nullptr) - static_cast<int>(target_ != nullptr);
+        set_ += static_cast<int>(target != nullptr) - static_cast<int>(target_ != nullptr);
         target_ = target;
         return *this;
     }
 
-    operator object*() const { return target_; }
-    object* operator->() const { return target_; }
+    operator T*() const { return target_; }
+    T* operator->() const { return target_; }
 
-    static bool anyone_seated() { return seated_ > 0; }
+    static bool anywhere() { return set_ > 0; }
 
 private:
-    object* target_ = nullptr;
-    inline static int seated_ = 0;
+    T* target_ = nullptr;
+    inline static int set_ = 0;
 };
+
+// What a character sits, rests or sleeps on; null for the floor. While nobody is on anything, the question of who uses
+// an object need not look at anybody.
+using furniture_link = counted_link<object, struct seat_kind>;
 
 // Written with designated initializers and handed to affect_add, which stores a copy.
 struct affect : pooled, list_node<> {
@@ -557,32 +562,10 @@ struct banded_prompt_memo {
     std::array<char, 144> text;
 };
 
-// An immortal's own character while the connection is switched into a mobile; null otherwise. The world counts the
-// connections that are switched: while none is, no mobile has a connection, and a room's mobiles need not be looked
-// at to know that none of them reads what the room is told.
-class switched_from {
-public:
-    switched_from() = default;
-    switched_from(const switched_from& other) { *this = other.own_; }
-    ~switched_from() { *this = nullptr; }
-
-    switched_from& operator=(const switched_from& other) { return *this = other.own_; }
-    switched_from& operator=(character* own)
-    {
-        switched_ += static_cast<int>(own != nullptr) - static_cast<int>(own_ != nullptr);
-        own_ = own;
-        return *this;
-    }
-
-    operator character*() const { return own_; }
-    character* operator->() const { return own_; }
-
-    static bool anyone_switched() { return switched_ > 0; }
-
-private:
-    character* own_ = nullptr;
-    inline static int switched_ = 0;
-};
+// An immortal's own character while the connection is switched into a mobile; null otherwise. While no connection is
+// switched, no mobile has a connection, and a room's mobiles need not be looked at to know that none of them reads
+// what the room is told.
+using switched_from = counted_link<character, struct switch_kind>;
 
 // One network connection. Every pass walks all of them several times, and each walk reads only a few fields of each:
 // those come first, so that the record's first line holds what tells a walk whether to look further (its validity,

@@ -295,7 +295,7 @@ void obj_from_room(object& obj)
         return log_bug("obj_from_room: NULL.");
 
     // While nobody anywhere is on anything, nobody here is on this: the occupants' records, likely cold, go unread.
-    if (furniture_link::anyone_seated())
+    if (furniture_link::anywhere())
         for (character& ch : obj.in_room->characters)
             if (ch.furniture == &obj)
                 ch.furniture = nullptr;

@@ -44,7 +44,7 @@ void start_shelf_life(object& obj, int least_ticks, int most_ticks)
 
 bool refuse_if_in_use(character& ch, object& obj)
 {
-    if (!obj.in_room || !furniture_link::anyone_seated())
+    if (!obj.in_room || !furniture_link::anywhere())
         return false;
     character* user = obj.in_room->characters.find_if([&](const character& each) { return each.furniture == &obj; });
     if (user)
