@@ -322,6 +322,7 @@ struct character : pooled,
     int prog_delay = 0; // mobile updates
 
     ref<character> quest_giver;
+    bool quest_being_set = false; // while a questmaster answers a request; never saved
     int quest_points = 0;
     int quest_next = 0;
     int quest_time_left = 0;

@@ -133,7 +133,7 @@ void request_quest(const quest_visit& visit)
     character& ch = visit.ch;
     visit.show("$n asks $N for a quest.", TO_ROOM);
     visit.show("You ask $N for a quest.", TO_ACTOR);
-    if (is_questing(ch))
+    if (is_questing(ch) || ch.quest_being_set)
         return visit.say("But you're already on a quest!");
     if (is_npc(ch))
         return visit.say("I can't give YOU a quest, you're an NPC!");
@@ -142,12 +142,18 @@ void request_quest(const quest_visit& visit)
         return visit.say("Come back later.");
     }
 
+    // A program that hears the answer may have the player ask again before this quest is set.
+    ch.quest_being_set = true;
     visit.say("Thank you, brave %s!", ch.name);
-    if (!visit.both_present())
+    const bool master_stayed = visit.both_present();
+    if (master_stayed) {
+        ch.quest_mob = ch.quest_obj = 0;
+        generate_quest(visit);
+    }
+    if (!ch.valid)
         return;
-    ch.quest_mob = ch.quest_obj = 0;
-    generate_quest(visit);
-    if (ch.quest_mob == 0 && ch.quest_obj == 0)
+    ch.quest_being_set = false;
+    if (!master_stayed || (ch.quest_mob == 0 && ch.quest_obj == 0))
         return;
 
     ch.quest_time_left = random_range(10, 30);

@@ -44,6 +44,29 @@ protected:
         return "";
     }
 
+    // Clears the quest and takes away any treasure it left.
+    void end_quest_now()
+    {
+        ann->act.clear(PLR_QUESTING);
+        ann->quest_mob = ann->quest_obj = ann->quest_next = ann->quest_time_left = 0;
+        for (object& obj : object_list)
+            if (is_treasure(obj))
+                extract_obj(obj);
+    }
+
+    static bool is_treasure(const object& obj)
+    {
+        return is_between(obj.obj_index->vnum, OBJ_VNUM_FIRST_STOLEN_TREASURE, OBJ_VNUM_LAST_STOLEN_TREASURE);
+    }
+
+    static int treasures_lying_about()
+    {
+        int count = 0;
+        for (const object& obj : object_list)
+            count += is_treasure(obj) ? 1 : 0;
+        return count;
+    }
+
     void wait_minutes(int minutes)
     {
         for (int minute = 0; minute < minutes; ++minute) {
@@ -111,6 +134,29 @@ TEST_F(Quests, AnObjectQuestPaysOnlyOnceWhenAProgramAsksAgainAsTheTreasureIsHand
     EXPECT_TRUE(is_between(ann->quest_points, 25, 30));
     EXPECT_TRUE(is_between(ann->gold, 1000, 2000));
     EXPECT_TRUE(ann->carrying.empty());
+}
+
+// A program that hears the questmaster answer may send the player to ask again before the first quest is set.
+TEST_F(Quests, AProgramThatAsksAgainDuringARequestGetsNoSecondQuest)
+{
+    stock_treasures();
+    int listener_vnum = 600;
+    for (const char* heard_line : {"Thank you, brave", "Vile pilferers", "Seek"}) {
+        SCOPED_TRACE(heard_line);
+        new_mobile_type(++listener_vnum, "listener");
+        character& listener = mobile(listener_vnum);
+        bind_program(*listener.mob_index, TRIGGER_ACT, heard_line, "mob force Ann quest request");
+        std::string answers;
+        for (int tries = 0; tries < 50 && answers.find("already on a quest") == std::string::npos; ++tries) {
+            end_quest_now();
+            answers = type(*ann, "quest request");
+        }
+        EXPECT_THAT(answers, HasSubstr("But you're already on a quest!"));
+        EXPECT_TRUE(ann->act.has(PLR_QUESTING));
+        EXPECT_NE(ann->quest_mob > 0, ann->quest_obj > 0);
+        EXPECT_EQ(treasures_lying_about(), ann->quest_obj > 0 ? 1 : 0);
+        extract_char(listener, true);
+    }
 }
 
 TEST_F(Quests, AnObjectQuestPaysForTheTreasure)
