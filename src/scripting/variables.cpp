@@ -3,6 +3,7 @@
 #include "core/core.hpp"
 #include "scripting/room_queries.hpp"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -38,6 +39,28 @@ std::string word_for(const character& ch, word_form form)
 std::string keyword_or_description(const auto& thing, char code)
 {
     return is_upper(code) ? thing.short_descr.str() : first_word(thing.name);
+}
+
+// A word that the commands read as a name and nothing else: not a crowd ("all", "all.bread"), a count ("2.bread"), a
+// number, the one who runs the command ("self"), or two words.
+bool is_plain_name(std::string_view word)
+{
+    const auto fits = [](char c) { return is_letter(c) || is_digit(c) || c == '\'' || c == '-'; };
+    return !word.empty() && is_letter(word.front()) && std::ranges::all_of(word, fits) && word != "all" &&
+           word != "self";
+}
+
+// Players rename what they own, so a keyword of an object may be any text: the first that is a plain name stands for
+// it, and without one it is "something".
+std::string keyword_or_description(const object& obj, char code)
+{
+    if (is_upper(code))
+        return obj.short_descr.str();
+    std::string_view keywords = obj.name;
+    for (std::string word; !(word = peel_argument(keywords)).empty();)
+        if (is_plain_name(word))
+            return word;
+    return "something";
 }
 
 void log_bad_code(prog_owner owner, char code)

@@ -266,6 +266,44 @@ TEST_F(Variables, EveryCodeAndItsFallback)
     expect_bug("room had an \"I\" case");
 }
 
+// Players rename their belongings. A program that names a thing it was given must name that thing alone.
+TEST_F(Variables, ANameThatAPlayerChoseNamesOnlyWhatItIsGiven)
+{
+    object& loaf = give(*ann, BREAD);
+    for (const auto& [keywords, word] : {std::pair{"all loaf", "loaf"},
+                                         {"2.loaf all.loaf 3001 self", "something"},
+                                         {"'loaf rat' crumb", "crumb"},
+                                         {"o'brien's-loaf", "o'brien's-loaf"}}) {
+        loaf.name = keywords;
+        EXPECT_EQ(expand_arg({1, *guard, ann, loaf}, "$o"), word) << keywords;
+    }
+    extract_obj(loaf);
+
+    const auto give_restrung_bread = [&](character& giver, std::string_view name, std::string_view giving) {
+        give(giver, BREAD);
+        giver.quest_points = 100;
+        for (const std::string& line :
+             {std::string{"restring bread"}, format_text("restring name %s", name), std::string{"restring short crumb"},
+              std::string{"restring long crumb"}, std::string{"restring confirm"}, std::string{giving}})
+            type(giver, line);
+    };
+
+    // A name that stands for everything the receiver carries.
+    bind(*guard, TRIGGER_GIVE, "all", "mob junk $o");
+    give(*guard, KEY);
+    give_restrung_bread(*ann, "all", "give all guard");
+    EXPECT_EQ(guard->carrying.size(), 2);
+
+    // A name of two words, the second of which names someone else.
+    character& keeper = mobile(new_mobile_type(5000, "keeper").vnum);
+    bind(keeper, TRIGGER_GIVE, "all", "give $o $n");
+    character& rat = mobile(RAT);
+    character& bob = player("Bob");
+    give_restrung_bread(bob, "\"'loaf rat' crumb\"", "give crumb keeper");
+    EXPECT_TRUE(rat.carrying.empty());
+    EXPECT_EQ(bob.carrying.size(), 1);
+}
+
 TEST_F(Variables, OneLineHasOneRandomCharacter)
 {
     std::set<std::string> lines;
