@@ -50,12 +50,12 @@ bool is_plain_name(std::string_view word)
            word != "self";
 }
 
-// Players rename what they own, so a keyword of an object may be any text: the first that is a plain name stands for
-// it, and without one it is "something".
+// Players rename what they own, so the keywords of a renamed object may be any text: the first that is a plain name
+// stands for it, and without one it is "something". Keywords that the object's kind gave it are used as they are.
 std::string keyword_or_description(const object& obj, char code)
 {
-    if (is_upper(code))
-        return obj.short_descr.str();
+    if (is_upper(code) || obj.name == obj.obj_index->name)
+        return keyword_or_description<object>(obj, code);
     std::string_view keywords = obj.name;
     for (std::string word; !(word = peel_argument(keywords)).empty();)
         if (is_plain_name(word))

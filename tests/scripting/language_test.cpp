@@ -279,6 +279,10 @@ TEST_F(Variables, ANameThatAPlayerChoseNamesOnlyWhatItIsGiven)
     }
     extract_obj(loaf);
 
+    // The keywords that a builder wrote stand as they are.
+    object& cake = place(new_object_type(5001, "ash_cake cake", ITEM_FOOD).vnum);
+    EXPECT_EQ(expand_arg({1, *guard, ann, cake}, "$o"), "ash_cake");
+
     const auto give_restrung_bread = [&](character& giver, std::string_view name, std::string_view giving) {
         give(giver, BREAD);
         giver.quest_points = 100;
