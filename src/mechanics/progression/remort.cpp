@@ -5,6 +5,7 @@
 #include "core/storage/character_records.hpp"
 #include "core/storage/files.hpp"
 #include "core/storage/player_file.hpp"
+#include "gameplay/guilds/rosters.hpp"
 #include "gameplay/objects/wearing.hpp"
 #include "gameplay/talk/account.hpp"
 #include "mechanics/progression/talents.hpp"
@@ -45,13 +46,16 @@ void count_worn_gear_in_maxima(character& ch)
 }
 
 // Until the save succeeds the player file still holds the hero, so no failure here loses the character.
-void begin_next_life(descriptor& d, const std::string& name)
+void begin_next_life(descriptor& d, const std::string& name, int old_clan)
 {
     const std::string remort_name = remort_file_name(name);
     if (load_char_obj(d, remort_name) != load_result::loaded) {
         queue_to_descriptor(d, "Your character could not be loaded.\n\r");
         return close_socket(d);
     }
+
+    // The new life begins outside every guild, and no command could take it off the old roster afterwards.
+    strike_from_roster(old_clan, name);
 
     d.ch->act.set(PLR_VORPAL);
     d.ch->act.clear(PLR_GUILD_LEADER);
@@ -86,9 +90,10 @@ void remort(character& ch)
 
     descriptor& d = *ch.desc;
     const std::string name = ch.name.str();
+    const int clan = ch.clan;
     extract_char(ch, true);
     d.connected = CONN_REMORT;
-    begin_next_life(d, name);
+    begin_next_life(d, name, clan);
 }
 
 } // namespace

@@ -283,3 +283,19 @@ TEST_F(Guilds, ACharacterThatDeletesItselfLeavesTheRosterAndAQuitterStays)
     EXPECT_THAT(saved, Not(HasSubstr("Ann~")));
     EXPECT_THAT(saved, AllOf(HasSubstr("Memb 10 0 0 Bob~"), HasSubstr("Memb 10 0 0 Cy~")));
 }
+
+// A remort begins again outside every guild, where no command could take it off the old roster.
+TEST_F(Guilds, ARemortedLeaderLeavesTheRoster)
+{
+    character& ann = leader("Ann", OWLS);
+    ann.level = LEVEL_HERO;
+    descriptor& d = *ann.desc;
+    type(d, "remort");
+    type(d, "remort");
+    ASSERT_EQ(d.connected, CONN_REMORT);
+    ASSERT_TRUE(save_guilds());
+
+    EXPECT_FALSE(is_in_guild(*d.ch));
+    EXPECT_EQ(member_find(guild_table[OWLS], "Ann"), nullptr);
+    EXPECT_THAT(read_game_file("data/guild.dat"), Not(HasSubstr("Ann~")));
+}
