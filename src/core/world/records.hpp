@@ -290,7 +290,7 @@ struct character : pooled,
     int exp = 0;
     int practice = 0;
     int train = 0;
-    int carry_weight = 0;
+    int64_t carry_weight = 0; // in tenths of a pound: heavy objects together can weigh more than an int holds
     int carry_number = 0;
     int saving_throw = 0;
     int alignment = 0;

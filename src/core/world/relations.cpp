@@ -48,7 +48,7 @@ void count_as_carried(object& obj, int sign)
     const object& outermost = outermost_container(obj);
     if (character* carrier = outermost.carrier) {
         add_saturating(carrier->carry_number, sign * obj_carry_count(outermost));
-        add_saturating(carrier->carry_weight, sign * int64_t{obj_carry_weight(outermost)});
+        carrier->carry_weight += sign * int64_t{obj_carry_weight(outermost)};
     }
 }
 

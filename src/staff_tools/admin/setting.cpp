@@ -51,7 +51,7 @@ struct change {
 
     bool refuse_non_number() const { return refuse_if(!is_integer_text(text), "Value must be numeric.\n\r"); }
 
-    void store_any(int& field) const
+    void store_any(auto& field) const
     {
         if (!refuse_non_number())
             field = number;
@@ -163,7 +163,7 @@ void set_group(const change& c)
         c.store_any(c.victim.group);
 }
 
-void set_carried(const change& c, int& total)
+void set_carried(const change& c, auto& total)
 {
     if (!c.refuse_mobile("Not on NPCs.\n\r"))
         c.store_any(total);

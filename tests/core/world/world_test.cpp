@@ -77,6 +77,25 @@ TEST_F(World, CarriedTotalsStayExactThroughNestedLighteningBags)
     EXPECT_EQ(ann.carry_number, 0);
 }
 
+TEST_F(World, TheCarriedWeightOfObjectsHeavierTogetherThanAnIntComesBackToNothing)
+{
+    auto& ann = player("Ann");
+    object& first = give(ann, SWORD);
+    object& second = give(ann, SWORD);
+    for (object* sword : {&first, &second}) {
+        const object_change change{*sword};
+        sword->weight = 2'000'000'000;
+    }
+    EXPECT_EQ(ann.carry_weight, int64_t{4'000'000'000});
+    EXPECT_THAT(world_faults(), IsEmpty());
+
+    obj_from_char(first);
+    obj_from_char(second);
+    EXPECT_EQ(ann.carry_weight, 0);
+    extract_obj(first);
+    extract_obj(second);
+}
+
 TEST_F(World, AWeaponFallsWhenStrengthGoesButNotWhileItsOwnerLeavesTheWorld)
 {
     auto& ann = player("Ann");
