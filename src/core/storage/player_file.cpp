@@ -194,6 +194,14 @@ void restore_unsaved_bits(character& ch)
             for_each_affect_of(obj, restore);
 }
 
+// A pet's record holds the figures that its affects changed, but not its resistances, which are given again.
+void restore_unsaved_resistances(character& pet)
+{
+    for (const affect& aff : pet.affected)
+        if (is_between(aff.location, APPLY_VRES_COLD, APPLY_VRES_SOUND))
+            apply_affect_modifier(pet, aff, true);
+}
+
 // Wars, duels, raids and whoever charmed the player did not wait for it.
 void leave_what_has_ended(character& ch)
 {
@@ -385,7 +393,9 @@ load_result load_char_obj(descriptor& d, std::string_view name)
     convert_old_versions(ch);
     leave_what_has_ended(ch);
     restore_unsaved_bits(ch);
-    if (ch.pet)
+    if (ch.pet) {
         restore_unsaved_bits(*ch.pet);
+        restore_unsaved_resistances(*ch.pet);
+    }
     return load_result::loaded;
 }

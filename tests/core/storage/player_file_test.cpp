@@ -223,6 +223,25 @@ TEST_F(PlayerFile, AnIdlePlayerIsSavedWhereItWasWithItsPet)
                 AllOf(HasSubstr("Room 3002\n"), HasSubstr("Gold 0\n"), HasSubstr("Pos  8\nSP"), HasSubstr("#PET")));
 }
 
+// The file holds a pet's figures as its affects left them, except its resistances, which its affects give again.
+TEST_F(PlayerFile, APetsWardStillGuardsItAfterALoginAndNothingWhenItEnds)
+{
+    character* ann = &player("Ann");
+    character& pet = give_pet(*ann);
+    affect_add(pet, {.sn = sn_armor, .duration = 5, .location = APPLY_VRES_FIRE, .modifier = 20});
+    affect_add(pet, {.sn = sn_armor, .duration = 5, .location = APPLY_HITROLL, .modifier = 4});
+    const int hitroll = pet.hitroll;
+
+    ann = &relog(relog(*ann));
+    ASSERT_TRUE(ann->pet);
+    character& back = *ann->pet;
+    EXPECT_EQ(back.vres_fire, 20);
+    EXPECT_EQ(back.hitroll, hitroll);
+    affect_remove_sn(back, sn_armor);
+    EXPECT_EQ(back.vres_fire, 0);
+    EXPECT_EQ(back.hitroll, hitroll - 4);
+}
+
 TEST_F(PlayerFile, WhatHasEndedMeanwhileIsLeftBehind)
 {
     const character& ann = load_with("Room 12001\nPlr2 AELN\nAfBy ST\nAffc 'charm person' 0 9 9 0 0 262144");
