@@ -451,8 +451,52 @@ void fread_char(character& ch, text_reader& file)
         recover_since(logoff_time, ch);
 }
 
+namespace {
+
+// A pet's belongings are not written with it, so what they give it is left out of its record too: the modifiers, the
+// armour and the bits that neither an affect of its own nor its prototype grants.
+void take_off_gear(const character& pet, character& bare)
+{
+    bare.sex = pet.sex;
+    bare.hp = pet.hp;
+    bare.mana = pet.mana;
+    bare.move = pet.move;
+    bare.max_hp = pet.max_hp;
+    bare.max_mana = pet.max_mana;
+    bare.max_move = pet.max_move;
+    bare.saving_throw = pet.saving_throw;
+    bare.hitroll = pet.hitroll;
+    bare.damroll = pet.damroll;
+    bare.armor = pet.armor;
+    bare.mod_stat = pet.mod_stat;
+
+    flag_bits from_gear = 0;
+    for (const object& obj : pet.carrying) {
+        if (!is_worn(obj))
+            continue;
+        for (int type = 0; type < ARMOR_TYPE_COUNT; ++type)
+            add_saturating(bare.armor[type], obj_armor_value(obj, obj.wear_loc, type));
+        for_each_affect_of(obj, [&](const affect& aff) {
+            apply_affect_modifier(bare, aff, false);
+            if (aff.where == WHERE_AFFECTS)
+                from_gear |= aff.bitvector;
+        });
+    }
+
+    flag_bits own = pet.mob_index->affected_by.bits();
+    for (const affect& aff : pet.affected)
+        if (aff.where == WHERE_AFFECTS)
+            own |= aff.bitvector;
+    bare.affected_by = pet.affected_by;
+    bare.affected_by.clear(flags<affect_flag>::from_bits(from_gear & ~own));
+}
+
+} // namespace
+
 void write_pet_record(const character& pet, record_writer& out)
 {
+    character bare;
+    take_off_gear(pet, bare);
     const mob_index& prototype = *pet.mob_index;
     out.line("#PET\n");
     out.line("Vnum %d\n", prototype.vnum);
@@ -463,23 +507,23 @@ void write_pet_record(const character& pet, record_writer& out)
     out.line_if(pet.description != prototype.description, "Desc %s~\n", pet.description);
     out.line_if(pet.race != prototype.race, "Race %s~\n", race_of(pet).name);
     out.line_if(pet.clan != 0, "Clan %s~\n", get_guild(pet.clan).name);
-    out.line("Sex  %d\n", pet.sex);
+    out.line("Sex  %d\n", bare.sex);
     out.line_if(pet.level != prototype.level, "Levl %d\n", pet.level);
-    write_vitals(pet, out);
+    write_vitals(bare, out);
     out.optional("Gold %ld\n", std::max(pet.gold, 0));
     out.optional("Silv %ld\n", std::max(pet.silver, 0));
     out.optional("Exp  %d\n", std::max(pet.exp, 0));
     out.line_if(pet.act != prototype.act, "Act  %s\n", encode_flag_letters(pet.act));
-    out.line_if(pet.affected_by != prototype.affected_by, "AfBy %s\n", encode_flag_letters(pet.affected_by));
+    out.line_if(bare.affected_by != prototype.affected_by, "AfBy %s\n", encode_flag_letters(bare.affected_by));
     out.optional("Comm %s\n", pet.comm);
     out.line("Pos  %d\n", POSITION_STANDING);
-    out.optional("Save %d\n", pet.saving_throw);
+    out.optional("Save %d\n", bare.saving_throw);
     out.line_if(pet.alignment != prototype.alignment, "Alig %d\n", pet.alignment);
-    out.line_if(pet.hitroll != prototype.hitroll, "Hit  %d\n", pet.hitroll);
-    out.line_if(pet.damroll != prototype.dam_dice[DICE_BONUS], "Dam  %d\n", pet.damroll);
-    out.numbers("ACs ", pet.armor);
+    out.line_if(bare.hitroll != prototype.hitroll, "Hit  %d\n", bare.hitroll);
+    out.line_if(bare.damroll != prototype.dam_dice[DICE_BONUS], "Dam  %d\n", bare.damroll);
+    out.numbers("ACs ", bare.armor);
     out.numbers("Attr", pet.perm_stat);
-    out.numbers("AMod", pet.mod_stat);
+    out.numbers("AMod", bare.mod_stat);
     out.affects(pet.affected);
     out.line("End\n");
 }

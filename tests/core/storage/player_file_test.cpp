@@ -242,6 +242,32 @@ TEST_F(PlayerFile, APetsWardStillGuardsItAfterALoginAndNothingWhenItEnds)
     EXPECT_EQ(back.hitroll, hitroll - 4);
 }
 
+// A pet's belongings are not kept, and neither is what they did for it.
+TEST_F(PlayerFile, APetKeepsNothingOfTheGearItWoreAtEveryLogin)
+{
+    obj_index& amulet = new_object_type(AMULET, "amulet", ITEM_JEWELRY);
+    for (const int location :
+         {APPLY_HITROLL, APPLY_DAMROLL, APPLY_SAVES, APPLY_STRENGTH, APPLY_HP, APPLY_MANA, APPLY_MOVE, APPLY_AC})
+        amulet.affects.push_front(alloc_affect({.sn = -1, .location = location, .modifier = 3}));
+    amulet.affects.push_front(alloc_affect({.sn = -1, .bitvector = (AFF_FLYING | AFF_HASTE).bits()}));
+    character* ann = &player("Ann");
+    character& pet = give_pet(*ann);
+    affect_add(pet, {.sn = sn_haste, .duration = 9, .bitvector = AFF_HASTE});
+    const auto figures = [](const character& ch) {
+        return std::tuple{ch.hitroll, ch.damroll,  ch.saving_throw, ch.mod_stat,   ch.armor,
+                          ch.max_hp,  ch.max_mana, ch.max_move,     ch.affected_by};
+    };
+    const auto bare = figures(pet);
+    wear(pet, AMULET, WEAR_LOC_NECK1);
+    wear(pet, HELMET, WEAR_LOC_HEAD);
+    ASSERT_NE(figures(pet), bare);
+
+    ann = &relog(relog(*ann));
+    ASSERT_TRUE(ann->pet);
+    EXPECT_TRUE(ann->pet->carrying.empty());
+    EXPECT_EQ(figures(*ann->pet), bare);
+}
+
 TEST_F(PlayerFile, WhatHasEndedMeanwhileIsLeftBehind)
 {
     const character& ann = load_with("Room 12001\nPlr2 AELN\nAfBy ST\nAffc 'charm person' 0 9 9 0 0 262144");
