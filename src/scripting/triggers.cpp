@@ -51,6 +51,9 @@ object* find_object_in(const room_index& room, auto&& wanted)
 
 void let_mobiles_greet(character& actor)
 {
+    // A room whose mobiles have no programs is not walked: each of their records is likely cold.
+    if (actor.in_room->programmed_mobiles == 0)
+        return;
     const presence_watch visit{actor};
     for (character& mob : actor.in_room->mobiles) {
         if (visit.ended())
@@ -115,7 +118,7 @@ bool exit_trigger(character& actor, int door, prog_owner_kind owners)
 
     switch (owners) {
     case PROG_MOBILE:
-        return room->mobiles.find_if(bars_the_way);
+        return room->programmed_mobiles != 0 && room->mobiles.find_if(bars_the_way);
     case PROG_OBJECT:
         return objects_listen_for(TRIGGER_EXALL) && find_object_in(*room, bars_the_way);
     case PROG_ROOM:

@@ -3,6 +3,7 @@
 #include "mechanics/combat/rounds.hpp"
 #include "mechanics/specials/mobile_activity.hpp"
 #include "scripting/script_test.hpp"
+#include "support/world_checks.hpp"
 
 class Triggers : public script_test {
 protected:
@@ -118,6 +119,23 @@ TEST_F(Triggers, TheFirstExitProgramTakesTheMove)
     mark(*guard, TRIGGER_EXALL, "0", "exall");
     EXPECT_EQ(type(*ann, "north"), "<exall:Ann>\n\r");
     EXPECT_EQ(ann->in_room, &room(HALL));
+}
+
+// A mobile's programs go with it from room to room: heard, greeting and barring the way where it is, not where it was.
+TEST_F(Triggers, AMobileTakesItsProgramsWhereItGoes)
+{
+    mark(*guard, TRIGGER_SPEECH, "sesame", "heard");
+    mark(*guard, TRIGGER_GREET, "101", "greet");
+    mark(*guard, TRIGGER_EXIT, "2", "exit");
+    interpret_command(*guard, "north");
+
+    EXPECT_THAT(type(*ann, "say sesame"), none());
+    EXPECT_THAT(type(*ann, "north"), HasSubstr("<greet:Ann>"));
+    EXPECT_THAT(type(*ann, "say sesame"), HasSubstr("<heard:Ann>"));
+    EXPECT_EQ(type(*ann, "south"), "<exit:Ann>\n\r");
+    interpret_command(*guard, "south");
+    EXPECT_THAT(type(*ann, "say sesame"), none());
+    EXPECT_THAT(world_faults(), IsEmpty());
 }
 
 // An object's program is heard by the copies that come into the world after it was bound, and not by those gone.

@@ -194,6 +194,8 @@ private:
         }
         require(room.light == lights, room.name, "miscounts its lights");
         require(in_order_of(room.mobiles, room.characters, is_npc), room.name, "is wrong about its mobiles");
+        const int programmed = room.mobiles.count_if([](const character& mob) { return !mob.triggers.empty(); });
+        require(room.programmed_mobiles == programmed, room.name, "miscounts its mobiles with programs");
         for (const room_exit* exit : room.exits)
             require(!exit || (exit->valid && is_live(exit->to_room)), room.name, "has an exit to a deleted room");
     }

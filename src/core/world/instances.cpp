@@ -343,8 +343,11 @@ void recount_listeners(const mob_index& prototype, flags<trigger_flag> before)
     const int change = int{prototype.trigger_flags.has(TRIGGER_ACT)} - int{before.has(TRIGGER_ACT)};
     acting_mobile_count += change * prototype.active;
     for (character& ch : char_list)
-        if (ch.mob_index == &prototype)
+        if (ch.mob_index == &prototype) {
+            if (room_index* room = occupied_room(ch))
+                room->programmed_mobiles += int{!prototype.trigger_flags.empty()} - int{!ch.triggers.empty()};
             ch.triggers = prototype.trigger_flags;
+        }
 }
 
 bool mobiles_listen_for_act()

@@ -218,7 +218,8 @@ struct character : pooled,
     act_word act;
     int position = POSITION_STANDING;
     // A mobile's copy of its prototype's trigger_flags, kept beside its links so that a walk of a room's mobiles for
-    // their programs reads no prototype; spawn_mobile and recount_listeners keep it. Empty for a player.
+    // their programs reads no prototype; spawn_mobile and recount_listeners keep it, and its room counts it among
+    // its programmed mobiles while it is not empty. Empty for a player.
     flags<trigger_flag> triggers;
     room_index* in_room = nullptr;
     descriptor* desc = nullptr;            // null when link-dead; a mobile has one while staff are switched into it
@@ -485,6 +486,7 @@ struct room_index : pooled, list_node<> {
     struct area* area = nullptr;
     occupant_list characters;
     list<character, as_mobile> mobiles; // those of `characters` that are mobiles, in its order
+    int programmed_mobiles = 0;         // of `mobiles`, those with a program of any kind
     content_list contents;
     std::array<room_exit*, DIRECTION_COUNT> exits{};
     list<extra_desc> extra_descs;

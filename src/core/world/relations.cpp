@@ -207,6 +207,7 @@ void char_from_room(character& ch)
 
     if (room->characters.remove(ch)) {
         room->mobiles.remove(ch);
+        room->programmed_mobiles -= !ch.triggers.empty();
         if (is_player(ch))
             --room->area->players;
         change_light(room, worn_light(ch), -1);
@@ -234,6 +235,7 @@ void char_to_room(character& ch, room_index* room)
     room->characters.push_front(ch);
     if (is_npc(ch))
         room->mobiles.push_front(ch);
+    room->programmed_mobiles += !ch.triggers.empty();
     if (is_player(ch)) {
         if (std::exchange(room->area->deserted, false))
             room->area->age = 0;

@@ -27,24 +27,35 @@ public:
     [[gnu::always_inline]] static void read_ahead_room(const room_index& room)
     {
         prefetch_fields(room.valid, room.trigger_flags);
-        for (const character& occupant : room.characters)
-            prefetch_fields(occupant.triggers);
+        if (!occupants_are_deaf(room)) {
+            for (const character& occupant : room.characters)
+                prefetch_fields(occupant.triggers);
+        }
     }
 
     void offer_to_room(room_index& room) const
     {
-        for (character& occupant : room.characters) {
-            // Only a mobile has a prototype. Whether it is attentive is read only of one that could hear: its
-            // position and its prototype's are cold.
-            if (has_trigger(occupant, TRIGGER_SPEECH | TRIGGER_REGEX))
-                offer_to_mobile(occupant, occupant.position == occupant.mob_index->default_pos);
-            offer_to_objects(occupant.carrying);
+        if (!occupants_are_deaf(room)) {
+            for (character& occupant : room.characters) {
+                // Only a mobile has a prototype. Whether it is attentive is read only of one that could hear: its
+                // position and its prototype's are cold.
+                if (has_trigger(occupant, TRIGGER_SPEECH | TRIGGER_REGEX))
+                    offer_to_mobile(occupant, occupant.position == occupant.mob_index->default_pos);
+                offer_to_objects(occupant.carrying);
+            }
         }
         offer_to_objects(room.contents);
         offer_to(room);
     }
 
 private:
+    // No mobile in the room has a program and no object anywhere listens for speech, so the walk of the occupants,
+    // whose records are likely cold, would offer the words to nobody.
+    static bool occupants_are_deaf(const room_index& room)
+    {
+        return room.programmed_mobiles == 0 && !objects_listen_for(TRIGGER_SPEECH);
+    }
+
     void offer_to_objects(const content_list& objects) const
     {
         if (!objects_listen_for(TRIGGER_SPEECH))
