@@ -129,11 +129,17 @@ bool pay_for_step(character& ch, const room_index& from, const room_index& to)
 // Unlike `act`, this tells nothing to those who cannot see the mover, and starts no program.
 void tell_onlookers(const character& ch, std::string_view deed)
 {
+    // While no connection is switched into a mobile, a room whose other occupants are all mobiles has nobody to tell:
+    // its counts say so without a read of their records, which are likely cold.
+    const room_index& room = *ch.in_room;
+    if (room.characters.size() - room.mobiles.size() == int{is_player(ch)} && !switched_from::anywhere())
+        return;
+
     std::string line;
-    for (const character& onlooker : ch.in_room->characters) {
+    for (const character& onlooker : room.characters) {
         // Each onlooker's link to the next and its connection lie close together, but may be in two lines of its
         // record: both of the next are asked for together.
-        if (const character* next = ch.in_room->characters.after(onlooker))
+        if (const character* next = room.characters.after(onlooker))
             prefetch_fields(static_cast<const list_node<in_place>&>(*next), next->desc);
         if (!onlooker.desc || &onlooker == &ch || !sees_char(onlooker, ch))
             continue;

@@ -66,6 +66,19 @@ TEST_F(Walking, BothRoomsAreToldUnlessTheyCannotSeeTheWalker)
     expect_bug("bad door 6");
 }
 
+// Where the walker leaves only mobiles behind or meets only mobiles, one that staff are switched into is still told.
+TEST_F(Walking, AMobileThatStaffAreSwitchedIntoSeesTheWalker)
+{
+    auto& ann = player("Ann");
+    auto& rat = mobile(RAT, GARDEN);
+    type(immortal("Zed"), "switch rat");
+
+    type(ann, "n");
+    EXPECT_THAT(heard(rat), HasSubstr("Ann has arrived\n\r"));
+    type(ann, "s");
+    EXPECT_THAT(heard(rat), HasSubstr("Ann leaves south\n\r"));
+}
+
 TEST_F(Walking, TheCostDependsOnBothSectorsAndOnSpeed)
 {
     const struct {
