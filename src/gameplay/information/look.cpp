@@ -85,6 +85,12 @@ bool sees_room_number(const character& ch, const area& region)
            builders.find("All") != builders.npos;
 }
 
+// The head of a look, expanded for either setting of colour as the program is built: the room's name, its number
+// for those who may see it, its description unless the look is brief, and the exit line.
+constexpr auto DESCRIBED_ROOM =
+    expand_format<std::string_view, std::string_view, std::string_view, std::string_view>("{g%s{x%s{x\n\r{w  %s{x%s{g");
+constexpr auto NAMED_ROOM = expand_format<std::string_view, std::string_view, std::string_view>("{g%s{x%s{x\n\r%s{g");
+
 // A look reads the texts of a room, the rooms beyond its exits and the records of what lies and stands in it, nearly
 // all of them cold in the cache. Asked for together before any is read, their waits overlap instead of coming one
 // after another. Inlined, as it only asks for memory.
@@ -128,8 +134,10 @@ void show_room(character& ch, bool on_arrival)
     if (sees_room_number(ch, *room.area))
         append_format(number, " ||{gRoom %d{x", room.vnum);
     // The name and the description go from the room straight into the output, without a copy on the way.
-    format_to_char(ch, "{g%s{x%s{x\n\r%s%s%s%s{g", room.name, number, described ? "{w  " : "",
-                   described ? room.description.view() : empty_string, described ? "{x" : "", exits);
+    if (described)
+        format_to_char(ch, DESCRIBED_ROOM, room.name, number, room.description, exits);
+    else
+        format_to_char(ch, NAMED_ROOM, room.name, number, exits);
     show_object_list(room.contents, ch, false, false);
     text_to_char("{x{g", ch);
     show_room_occupants(room.characters, ch);
