@@ -183,7 +183,9 @@ void write_statlist(bool beside_the_game)
         append_format(content, "%s ", row.name);
         append_counters(content, row.stats);
     }
-    if (!beside_the_game) {
+    // A save of the game's own that the disk left to its journal stays for the game's next save or the boot to finish,
+    // which the boot reports; a batch beside the game would finish it here first.
+    if (!beside_the_game || file_exists(SAVE_JOURNAL_FILE)) {
         static_cast<void>(replace_file(RANKINGS_FILE, content));
         return;
     }
