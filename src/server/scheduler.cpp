@@ -56,7 +56,7 @@ constexpr periodic_routine SCHEDULE[] = {
     {PULSE_ARENA, honor_circle_tick},
     {EVERY_PULSE, aggression_check},
     {EVERY_PULSE, resume_sleeping_progs},
-    {EVERY_PULSE, write_statlist_beside_the_game_if_changed},
+    {EVERY_PULSE, write_statlist_once_a_pulse},
 };
 
 int64_t pulses_done = 0;

@@ -81,6 +81,18 @@ public:
         return true;
     }
 
+    bool holds(std::string_view path)
+    {
+        {
+            const std::scoped_lock held{lock_};
+            if (queued_.empty())
+                return false;
+        }
+        const std::string normal = normal_path(path);
+        const std::scoped_lock held{lock_};
+        return queued_.contains(normal);
+    }
+
     void wait_for_all()
     {
         std::unique_lock held{lock_};
@@ -280,6 +292,11 @@ bool file_batch::commit_in_background()
     if (!files.empty())
         background.hand_over(std::move(files), std::move(named), std::move(given));
     return true;
+}
+
+bool is_saved_beside_the_game(const std::string& path)
+{
+    return background.holds(path);
 }
 
 void report_background_saves()

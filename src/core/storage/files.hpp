@@ -62,6 +62,8 @@ private:
     std::string failed_;
 };
 
+// True while a batch handed to the writer beside the game still holds the path.
+bool is_saved_beside_the_game(const std::string& path);
 // On the game thread, at a fixed point of the pass: logs the background saves that failed since the last call.
 void report_background_saves();
 // Waits for every background save, then reports them: before the process ends or a hot restart replaces it.

@@ -287,6 +287,14 @@ void write_statlist_beside_the_game_if_changed()
         write_statlist(true);
 }
 
+void write_statlist_once_a_pulse()
+{
+    // A change waits while the last write is still on its way, so that a crowd of logins on a slow disk queues one
+    // write at a time, each with the newest rows, instead of one a pulse.
+    if (statlist_changed && !is_saved_beside_the_game(RANKINGS_FILE.full()))
+        write_statlist_beside_the_game_if_changed();
+}
+
 void do_showstats(character& ch, std::string_view argument)
 {
     const std::string word = peel_argument(argument);
