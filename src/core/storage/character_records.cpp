@@ -453,9 +453,35 @@ void fread_char(character& ch, text_reader& file)
 
 namespace {
 
+bool is_among(const std::vector<const affect*>& copies, const affect* aff)
+{
+    return std::ranges::find(copies, aff) != copies.end();
+}
+
+// The copies that the pet's worn objects gave it of their spell affects, one for each.
+std::vector<const affect*> copies_from_gear(const character& pet)
+{
+    std::vector<const affect*> copies;
+    for (const object& obj : pet.carrying) {
+        if (!is_worn(obj))
+            continue;
+        for (const affect& spell : obj.affects) {
+            if (spell.location != APPLY_SPELLAFFECT)
+                continue;
+            const affect* copy = pet.affected.find_if([&](const affect& aff) {
+                return aff.sn == std::max(spell.sn, 0) && aff.level == spell.level &&
+                       aff.location == APPLY_SPELLAFFECT && !is_among(copies, &aff);
+            });
+            if (copy)
+                copies.push_back(copy);
+        }
+    }
+    return copies;
+}
+
 // A pet's belongings are not written with it, so what they give it is left out of its record too: the modifiers, the
-// armour and the bits that neither an affect of its own nor its prototype grants.
-void take_off_gear(const character& pet, character& bare)
+// armour, the copies of their spell affects and the bits that neither an affect of its own nor its prototype grants.
+void take_off_gear(const character& pet, character& bare, const std::vector<const affect*>& copies)
 {
     bare.sex = pet.sex;
     bare.hp = pet.hp;
@@ -485,8 +511,10 @@ void take_off_gear(const character& pet, character& bare)
 
     flag_bits own = pet.mob_index->affected_by.bits();
     for (const affect& aff : pet.affected)
-        if (aff.where == WHERE_AFFECTS)
+        if (aff.where == WHERE_AFFECTS && !is_among(copies, &aff))
             own |= aff.bitvector;
+        else if (aff.where == WHERE_AFFECTS)
+            from_gear |= aff.bitvector;
     bare.affected_by = pet.affected_by;
     bare.affected_by.clear(flags<affect_flag>::from_bits(from_gear & ~own));
 }
@@ -495,8 +523,9 @@ void take_off_gear(const character& pet, character& bare)
 
 void write_pet_record(const character& pet, record_writer& out)
 {
+    const std::vector<const affect*> copies = copies_from_gear(pet);
     character bare;
-    take_off_gear(pet, bare);
+    take_off_gear(pet, bare, copies);
     const mob_index& prototype = *pet.mob_index;
     out.line("#PET\n");
     out.line("Vnum %d\n", prototype.vnum);
@@ -524,7 +553,7 @@ void write_pet_record(const character& pet, record_writer& out)
     out.numbers("ACs ", bare.armor);
     out.numbers("Attr", pet.perm_stat);
     out.numbers("AMod", bare.mod_stat);
-    out.affects(pet.affected);
+    out.affects(pet.affected, [&](const affect& aff) { return !is_among(copies, &aff); });
     out.line("End\n");
 }
 

@@ -4,12 +4,23 @@
 
 void record_writer::affects(const list<affect>& affects, int stand_in_sn)
 {
-    for (const affect& aff : affects) {
-        const int sn = aff.sn < 0 ? stand_in_sn : aff.sn;
-        if (is_named_skill(sn))
-            line("Affc '%s' %3d %3d %3d %3d %3d %10d\n", skill_table[sn].name, aff.where, aff.level, aff.duration,
-                 aff.modifier, aff.location, signed_bits(aff.bitvector));
-    }
+    for (const affect& aff : affects)
+        affect_line(aff, stand_in_sn);
+}
+
+void record_writer::affects(const list<affect>& affects, const std::function<bool(const affect&)>& kept)
+{
+    for (const affect& aff : affects)
+        if (kept(aff))
+            affect_line(aff, -1);
+}
+
+void record_writer::affect_line(const affect& aff, int stand_in_sn)
+{
+    const int sn = aff.sn < 0 ? stand_in_sn : aff.sn;
+    if (is_named_skill(sn))
+        line("Affc '%s' %3d %3d %3d %3d %3d %10d\n", skill_table[sn].name, aff.where, aff.level, aff.duration,
+             aff.modifier, aff.location, signed_bits(aff.bitvector));
 }
 
 bool record_reader::next()

@@ -6,6 +6,7 @@
 #include "core/world/records.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <unordered_map>
 
@@ -51,10 +52,14 @@ public:
 
     // Those whose skill has no name are left out, unless there is a skill to stand in for it.
     void affects(const list<affect>& affects, int stand_in_sn = -1);
+    // Only those that `kept` takes.
+    void affects(const list<affect>& affects, const std::function<bool(const affect&)>& kept);
 
     const std::string& text() const { return text_; }
 
 private:
+    void affect_line(const affect& aff, int stand_in_sn);
+
     template <class T>
     static bool has_tilde(const T& value)
     {

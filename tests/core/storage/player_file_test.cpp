@@ -259,13 +259,18 @@ TEST_F(PlayerFile, APetKeepsNothingOfTheGearItWoreAtEveryLogin)
     };
     const auto bare = figures(pet);
     wear(pet, AMULET, WEAR_LOC_NECK1);
-    wear(pet, HELMET, WEAR_LOC_HEAD);
+    object& helmet = give(pet, HELMET);
+    helmet.affects.push_front(alloc_affect(
+        {.sn = sn_sanctuary, .level = 20, .duration = -1, .location = APPLY_SPELLAFFECT, .bitvector = AFF_SANCTUARY}));
+    equip_char(pet, helmet, WEAR_LOC_HEAD);
     ASSERT_NE(figures(pet), bare);
+    ASSERT_TRUE(pet.affected_by.has(AFF_SANCTUARY));
 
     ann = &relog(relog(*ann));
     ASSERT_TRUE(ann->pet);
     EXPECT_TRUE(ann->pet->carrying.empty());
     EXPECT_EQ(figures(*ann->pet), bare);
+    EXPECT_EQ(ann->pet->affected.size(), 1U);
 }
 
 TEST_F(PlayerFile, WhatHasEndedMeanwhileIsLeftBehind)
