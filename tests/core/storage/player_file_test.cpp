@@ -273,6 +273,32 @@ TEST_F(PlayerFile, APetKeepsNothingOfTheGearItWoreAtEveryLogin)
     EXPECT_EQ(ann->pet->affected.size(), 1U);
 }
 
+// Each worn copy of a spell is left out, one for each object, while the pet's own casting of that spell stays.
+TEST_F(PlayerFile, APetKeepsItsOwnSpellAndNoCopyFromTwoLikeObjects)
+{
+    character* ann = &player("Ann");
+    character& pet = give_pet(*ann);
+    affect_add(pet, {.sn = sn_sanctuary, .level = 20, .duration = 9, .bitvector = AFF_SANCTUARY});
+    for (const int location : {WEAR_LOC_HEAD, WEAR_LOC_NECK1}) {
+        object& helmet = give(pet, HELMET);
+        helmet.affects.push_front(alloc_affect({.sn = sn_sanctuary,
+                                                .level = 20,
+                                                .duration = -1,
+                                                .location = APPLY_SPELLAFFECT,
+                                                .bitvector = AFF_SANCTUARY}));
+        equip_char(pet, helmet, location);
+    }
+    ASSERT_EQ(pet.affected.size(), 3U);
+
+    ann = &relog(relog(*ann));
+    ASSERT_TRUE(ann->pet);
+    const character& back = *ann->pet;
+    ASSERT_EQ(back.affected.size(), 1U);
+    EXPECT_EQ(back.affected.first()->duration, 9);
+    EXPECT_EQ(back.affected.first()->location, APPLY_NONE);
+    EXPECT_TRUE(back.affected_by.has(AFF_SANCTUARY));
+}
+
 TEST_F(PlayerFile, WhatHasEndedMeanwhileIsLeftBehind)
 {
     const character& ann = load_with("Room 12001\nPlr2 AELN\nAfBy ST\nAffc 'charm person' 0 9 9 0 0 262144");
