@@ -162,13 +162,23 @@ bool read_creature_key(character& ch, record_reader& line)
            line.read({"AMod", "AttrMod"}, ch.mod_stat);
 }
 
+// Read into a plain word first: the options are written through their own assignment, which gathers them.
+bool read_wiznet_options(character& ch, record_reader& line)
+{
+    flags<wiznet_flag> options;
+    if (!line.read({"Wizn"}, options))
+        return false;
+    ch.wiznet = options;
+    return true;
+}
+
 bool read_standing_key(character& ch, record_reader& line)
 {
     return line.read({"Id"}, ch.id) || line.read({"Vers", "Version"}, ch.version) ||
            line.read({"Immtitle"}, ch.immtitle) || line.read({"Prom", "Prompt"}, ch.prompt) ||
            line.read({"Rank"}, ch.rank) || line.read({"Class", "Cla"}, ch.char_class) ||
            line.read({"Tru", "Trust"}, ch.trust) || line.read({"Scro"}, ch.lines) || line.read({"Plr2"}, ch.plr2) ||
-           line.read({"Wizn"}, ch.wiznet) || line.read({"Invi", "InvisLevel"}, ch.invis_level) ||
+           read_wiznet_options(ch, line) || line.read({"Invi", "InvisLevel"}, ch.invis_level) ||
            line.read({"Inco"}, ch.incog_level) || line.read({"Prac", "Practice"}, ch.practice) ||
            line.read({"Trai"}, ch.train) || line.read({"Wimp", "Wimpy"}, ch.wimpy) ||
            line.read({"QuestPnts"}, ch.quest_points) || line.read({"QuestNext"}, ch.quest_next) ||

@@ -205,6 +205,38 @@ struct creation_choices : pooled {
     std::array<bool, GROUP_TABLE_SIZE> groups_before{};
 };
 
+// The options that a character takes on the staff channel. Every option that anybody takes is also gathered, and
+// never given back, so that news of a kind that nobody has ever asked for is offered to no connection without a walk
+// of them all to learn it. Whatever is written into a character's options comes through here.
+class wiznet_options : public flags<wiznet_flag> {
+public:
+    constexpr wiznet_options() = default;
+
+    wiznet_options& operator=(flags<wiznet_flag> options)
+    {
+        flags::operator=(options);
+        taken_anywhere_.set(options);
+        return *this;
+    }
+    void set(flags<wiznet_flag> which)
+    {
+        flags::set(which);
+        taken_anywhere_.set(which);
+    }
+    void toggle(flags<wiznet_flag> which)
+    {
+        flags::toggle(which);
+        taken_anywhere_.set(which);
+    }
+    void assign(flags<wiznet_flag> which, bool on) { on ? set(which) : clear(which); }
+
+    // Each option that some character has had at any time since the server started.
+    static flags<wiznet_flag> taken_anywhere() { return taken_anywhere_; }
+
+private:
+    static inline flags<wiznet_flag> taken_anywhere_;
+};
+
 // A walk of a room's occupants reads each one's link, connection, position, prototype and furniture, and little
 // else: they lie together, so that each occupant costs one or two lines of its record instead of four or five.
 struct character : pooled,
@@ -304,7 +336,7 @@ struct character : pooled,
 
     flags<plr2_flag> plr2;
     flags<comm_flag> comm;
-    flags<wiznet_flag> wiznet;
+    wiznet_options wiznet;
     flags<affect_flag> affected_by;
     flags<affect2_flag> affected_by2;
     flags<imm_flag> imm_flags;

@@ -84,6 +84,11 @@ int wiznet_flag_by_name(std::string_view word)
 void wiznet_broadcast(act_template text, character* ch, object* obj, flags<wiznet_flag> wanted,
                       flags<wiznet_flag> unless, int /*min_level*/)
 {
+    // A listener has the channel on and, for news of a kind, that kind: while nobody has ever taken them, the cold
+    // records of every connection and character would be read to find nobody.
+    const flags<wiznet_flag> taken = wiznet_options::taken_anywhere();
+    if (!taken.has(WIZNET_ON) || (!wanted.empty() && !taken.has(wanted)))
+        return;
     for (descriptor& d : descriptor_list) {
         character* listener = playing_character(d);
         if (!listener || listener == ch || !listens_to(*listener, wanted, unless))

@@ -299,6 +299,24 @@ TEST_F(PlayerFile, APetKeepsItsOwnSpellAndNoCopyFromTwoLikeObjects)
     EXPECT_TRUE(back.affected_by.has(AFF_SANCTUARY));
 }
 
+TEST_F(PlayerFile, StaffChannelOptionsReadBackAreHeard)
+{
+    // Nothing else takes this option, so only the reading of the file can tell the channel that anybody has.
+    character& ann = immortal("Ann");
+    ASSERT_TRUE(save_char_obj(ann));
+    std::string file = read_game_file("player/Ann");
+    file.insert(file.find("End\n"), "Wizn AP\n");
+    write_game_file("player/Ann", file);
+    drop_link(ann);
+    extract_char(ann, true);
+    descriptor& d = connect();
+    for (const char* line : {"n", "Ann", "", "", ""})
+        type(d, line);
+
+    wiznet_broadcast(act_format("Bob was restored."), nullptr, nullptr, WIZNET_RESTORE, {}, 0);
+    EXPECT_EQ(heard(d), "Bob was restored.\n\r");
+}
+
 TEST_F(PlayerFile, WhatHasEndedMeanwhileIsLeftBehind)
 {
     const character& ann = load_with("Room 12001\nPlr2 AELN\nAfBy ST\nAffc 'charm person' 0 9 9 0 0 262144");
