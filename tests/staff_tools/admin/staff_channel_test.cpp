@@ -39,6 +39,8 @@ TEST_F(StaffChannel, OptionsAreSwitchedByAbbreviationWithinTrust)
     EXPECT_THAT(type(ina, "wiznet pe"), HasSubstr("You will now see penalties on wiznet."));
     EXPECT_THAT(type(ina, "wiznet si"), HasSubstr("No such option."));
     EXPECT_THAT(type(ina, "wiznet status"), HasSubstr("Wiznet status:\n\ron penalties \n\r"));
+    wiznet_broadcast(act_format("Odo froze a sword."), nullptr, nullptr, WIZNET_PENALTIES, {}, 0);
+    EXPECT_THAT(heard(ina), HasSubstr("Odo froze a sword.\n\r"));
     EXPECT_THAT(type(ina, "wiznet sh"),
                 HasSubstr("on prefix ticks logins links newbies spam deaths flags penalties saccing levels \n\r"));
     EXPECT_THAT(type(ina, "wiznet penalties"), HasSubstr("You will no longer see penalties on wiznet."));
