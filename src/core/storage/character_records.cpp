@@ -70,7 +70,7 @@ void write_state(const character& ch, record_writer& out)
     out.optional("Plr2  %s\n", ch.plr2);
     out.optional("AfBy %s\n", ch.affected_by);
     out.line("Comm %s\n", encode_flag_letters(ch.comm));
-    out.optional("Wizn %s\n", ch.wiznet);
+    out.optional("Wizn %s\n", ch.wiznet.options());
     out.optional("Invi %d\n", ch.invis_level);
     out.optional("Inco %d\n", ch.incog_level);
     out.line("Pos  %d\n", ch.position == POSITION_FIGHTING ? POSITION_STANDING : ch.position);

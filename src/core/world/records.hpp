@@ -208,32 +208,38 @@ struct creation_choices : pooled {
 // The options that a character takes on the staff channel. Every option that anybody takes is also gathered, and
 // never given back, so that news of a kind that nobody has ever asked for is offered to no connection without a walk
 // of them all to learn it. Whatever is written into a character's options comes through here.
-class wiznet_options : public flags<wiznet_flag> {
+class wiznet_options {
 public:
     constexpr wiznet_options() = default;
 
     wiznet_options& operator=(flags<wiznet_flag> options)
     {
-        flags::operator=(options);
+        options_ = options;
         taken_anywhere_.set(options);
         return *this;
     }
     void set(flags<wiznet_flag> which)
     {
-        flags::set(which);
+        options_.set(which);
         taken_anywhere_.set(which);
     }
     void toggle(flags<wiznet_flag> which)
     {
-        flags::toggle(which);
+        options_.toggle(which);
         taken_anywhere_.set(which);
     }
     void assign(flags<wiznet_flag> which, bool on) { on ? set(which) : clear(which); }
+    void clear(flags<wiznet_flag> which) { options_.clear(which); }
+
+    bool has(flags<wiznet_flag> wanted) const { return options_.has(wanted); }
+    bool empty() const { return options_.empty(); }
+    flags<wiznet_flag> options() const { return options_; }
 
     // Each option that some character has had at any time since the server started.
     static flags<wiznet_flag> taken_anywhere() { return taken_anywhere_; }
 
 private:
+    flags<wiznet_flag> options_;
     static inline flags<wiznet_flag> taken_anywhere_;
 };
 
