@@ -523,8 +523,6 @@ void take_off_gear(const character& pet, character& bare, const std::vector<cons
     for (const affect& aff : pet.affected)
         if (aff.where == WHERE_AFFECTS && !is_among(copies, &aff))
             own |= aff.bitvector;
-        else if (aff.where == WHERE_AFFECTS)
-            from_gear |= aff.bitvector;
     bare.affected_by = pet.affected_by;
     bare.affected_by.clear(flags<affect_flag>::from_bits(from_gear & ~own));
 }
