@@ -478,10 +478,8 @@ std::vector<const affect*> copies_from_gear(const character& pet)
         for (const affect& spell : obj.affects) {
             if (spell.location != APPLY_SPELLAFFECT)
                 continue;
-            const affect* copy = pet.affected.find_if([&](const affect& aff) {
-                return aff.sn == std::max(spell.sn, 0) && aff.level == spell.level &&
-                       aff.location == APPLY_SPELLAFFECT && !is_among(copies, &aff);
-            });
+            const affect* copy = pet.affected.find_if(
+                [&](const affect& aff) { return is_wearers_copy(aff, spell) && !is_among(copies, &aff); });
             if (copy)
                 copies.push_back(copy);
         }

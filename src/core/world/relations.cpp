@@ -107,10 +107,7 @@ affect wearers_copy(affect spell)
 
 affect* find_wearers_copy(const character& ch, const affect& spell)
 {
-    const int sn = wearers_copy(spell).sn;
-    return ch.affected.find_if([&](const affect& aff) {
-        return aff.sn == sn && aff.level == spell.level && aff.location == APPLY_SPELLAFFECT;
-    });
+    return ch.affected.find_if([&](const affect& aff) { return is_wearers_copy(aff, spell); });
 }
 
 void take_back(character& ch, const affect& aff)
@@ -198,6 +195,11 @@ T* next_by_world_order(const list<T, Tag>& candidates, const list<T, Over>& orde
 }
 
 } // namespace
+
+bool is_wearers_copy(const affect& aff, const affect& spell)
+{
+    return aff.sn == wearers_copy(spell).sn && aff.level == spell.level && aff.location == APPLY_SPELLAFFECT;
+}
 
 void char_from_room(character& ch)
 {

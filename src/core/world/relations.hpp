@@ -32,6 +32,8 @@ object* get_obj_at_wear_loc(const character& ch, int location);
 int obj_armor_value(const object& obj, int location, int armor_type);
 void equip_char(character& ch, object& obj, int location);
 void unequip_char(character& ch, object& obj);
+// Whether the affect is the copy of a worn object's spell affect that wearing it gave the wearer.
+bool is_wearers_copy(const affect& aff, const affect& spell);
 
 // Silently takes a worn object's effects off its wearer, and a carried object's weight off its carrier, for as long as
 // it lives, so that the object's values, weight or affects (or its prototype's) can be changed meanwhile.
